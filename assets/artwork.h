@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+
+class QPainter;
+
+// The exercise pictures, drawn by code from the number-line geometry so that they stay
+// sharp at any device pixel ratio. Where the pictures are "white" nothing is painted:
+// whatever lies beneath shows through.
+enum class Artwork { line, tick, marker, correctionMarker };
+
+// Size in logical pixels: line 900 x 20, tick 5 x 50, markers 20 x 50.
+QSize artworkSize(Artwork artwork);
+
+// Paints the picture with its top-left corner at (0, 0), in logical pixels.
+void paintArtwork(QPainter& painter, Artwork artwork);
+
+// The picture rendered on a transparent image of artworkSize() x devicePixelRatio.
+QImage artworkImage(Artwork artwork, qreal devicePixelRatio = 1.0);
+
+// 32 x 32 abstract pattern for the window's frame.
+QImage windowIconImage();
+// The same pattern with a black square bearing a bright green 6, for the program file.
+QImage programIconImage();
+
+QIcon windowIcon();
+QIcon programIcon();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The window's controls, in creation (stacking) order; each enumerator is the control's name.
+enum class Control : std::uint8_t {
+    dg, g01, g02, g03, g04, welcome, pt, consigne, indic, absc,
+    l01, l02, l03, l04, Label1, pt2, preciz, Label2, asklevel, level1,
+    level2, level3, depart, potard, valid, ok, jarre, quit, rep,
+};
+
+inline constexpr int controlCount = static_cast<int>(Control::rep) + 1;

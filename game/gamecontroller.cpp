@@ -1,0 +1,235 @@
+#include "gamecontroller.h"
+
+#include "model/decimaltext.h"
+#include "model/geometry.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Pair a is the a-th tick label with the a-th tick image.
+struct Graduation {
+    Control label;
+    Control tick;
+};
+constexpr std::array<Graduation, 4> graduations{{
+    {Control::l01, Control::g01},
+    {Control::l02, Control::g02},
+    {Control::l03, Control::g03},
+    {Control::l04, Control::g04},
+}};
+
+const std::string placingInstruction = "Placez le point A de façon à ce que son abscisse soit :";
+const std::string readingInstruction = "Quelle est l'abscisse du point A ?";
+const std::string correctionCaption = "L'abscisse de A est :";
+const std::string imprecisePlacement = "Le placement n'est pas assez précis. Décalez le point A.";
+const std::string wrongAnswer = "Non, regardez...";
+
+} // namespace
+
+GameController::GameController(ViewInterface& view, RandomSource& random)
+    : m_view(view)
+    , m_random(random)
+{
+}
+
+const Question& GameController::currentQuestion() const
+{
+    return m_state.series[m_state.questionIndex];
+}
+
+void GameController::level1Click()
+{
+    chooseLevel(Level::tenths, Control::level1);
+}
+
+void GameController::level2Click()
+{
+    chooseLevel(Level::hundredths, Control::level2);
+}
+
+void GameController::level3Click()
+{
+    chooseLevel(Level::thousandths, Control::level3);
+}
+
+void GameController::chooseLevel(Level level, Control button)
+{
+    if (m_state.phase != Phase::choosingLevel)
+        return;
+    m_state.level = level;
+    m_state.phase = Phase::ready;
+    showLevelChoice(false);
+    // No level button is ever left checked, so the next choice starts clean.
+    m_view.setChecked(button, false);
+}
+
+void GameController::departClick()
+{
+    if (m_state.phase != Phase::ready)
+        return;
+    m_view.setVisible(Control::welcome, false);
+    showExercise(true);
+    showPlacementTools(true);
+    makeSeries(m_state.series, m_state.level, m_random);
+    firstQuestion();
+}
+
+void GameController::potardChange()
+{
+    const int position = m_view.position(Control::potard);
+    m_view.setLeft(Control::pt, markerLeftForPosition(position));
+    m_state.indicator = onGraduation(position) ? Indicator::green : Indicator::red;
+    m_view.setIndicator(m_state.indicator);
+}
+
+void GameController::validClick()
+{
+    if (m_state.phase != Phase::asking)
+        return;
+    const Question& q = currentQuestion();
+    if (!q.isPlacing()) {
+        if (readingIsRight(m_view.text(Control::rep), q, m_state.level))
+            goodAnswer();
+        else
+            showCorrection();
+        return;
+    }
+    if (m_state.indicator == Indicator::red) {
+        m_view.showMessage(imprecisePlacement);
+        return;
+    }
+    if (placementIsRight(m_view.left(Control::pt), q))
+        goodAnswer();
+    else
+        showCorrection();
+}
+
+void GameController::okClick()
+{
+    if (m_state.phase != Phase::correcting)
+        return;
+    m_view.setVisible(Control::pt2, false);
+    m_view.setVisible(Control::ok, false);
+    m_view.setVisible(Control::valid, true);
+    m_state.phase = Phase::asking;
+    nextOrFinish();
+}
+
+void GameController::quitClick()
+{
+    m_view.closeWindow();
+}
+
+void GameController::showLevelChoice(bool visible)
+{
+    for (Control control : {Control::asklevel, Control::level1, Control::level2, Control::level3})
+        m_view.setVisible(control, visible);
+    m_view.setVisible(Control::depart, !visible);
+}
+
+void GameController::showExercise(bool visible)
+{
+    for (Control control : {Control::Label2, Control::jarre, Control::consigne, Control::absc,
+                            Control::indic, Control::valid, Control::dg})
+        m_view.setVisible(control, visible);
+    m_view.setVisible(Control::rep, false);
+}
+
+void GameController::showPlacementTools(bool visible)
+{
+    for (Control control : {Control::potard, Control::pt, Control::preciz, Control::Label1})
+        m_view.setVisible(control, visible);
+}
+
+void GameController::showGraduation(int a, bool visible)
+{
+    const Graduation& pair = graduations[static_cast<std::size_t>(a - 1)];
+    m_view.setVisible(pair.label, visible);
+    m_view.setVisible(pair.tick, visible);
+    if (!visible)
+        return;
+    const Question& q = currentQuestion();
+    const int left = graduationLeft(a, q.shift);
+    m_view.setLeft(pair.label, left);
+    m_view.setLeft(pair.tick, left);
+    m_view.setText(pair.label, tickLabel(q, m_state.level, a));
+}
+
+void GameController::resetGame()
+{
+    m_state.phase = Phase::choosingLevel;
+    showLevelChoice(true);
+    showExercise(false);
+    showPlacementTools(false);
+    for (int a = 1; a <= 4; ++a)
+        showGraduation(a, false);
+    m_state.score = 0;
+    m_view.setPosition(Control::jarre, 0);
+}
+
+void GameController::askQuestion()
+{
+    m_state.phase = Phase::asking;
+    for (int a = 1; a <= 4; ++a)
+        showGraduation(a, true);
+
+    const Question& q = currentQuestion();
+    const bool placing = q.isPlacing();
+    for (Control control : {Control::potard, Control::indic, Control::preciz, Control::Label1})
+        m_view.setVisible(control, placing);
+    m_view.setVisible(Control::rep, !placing);
+    if (placing) {
+        m_view.setLeft(Control::pt, sliderOffset);
+        m_view.setPosition(Control::potard, 0);
+        m_view.setText(Control::consigne, placingInstruction);
+        m_view.setText(Control::absc, abscissaText(q, m_state.level));
+    } else {
+        m_view.setLeft(Control::pt, targetLeft(q));
+        m_view.setText(Control::consigne, readingInstruction);
+        m_view.setText(Control::absc, {});
+        m_view.setText(Control::rep, {});
+    }
+}
+
+void GameController::firstQuestion()
+{
+    m_state.questionIndex = 1;
+    askQuestion();
+    m_view.setVisible(Control::depart, false);
+}
+
+void GameController::showCorrection()
+{
+    m_view.showMessage(wrongAnswer);
+    m_state.phase = Phase::correcting;
+    m_view.setVisible(Control::ok, true);
+    m_view.setVisible(Control::valid, false);
+    const Question& q = currentQuestion();
+    if (q.isPlacing()) {
+        m_view.setLeft(Control::pt2, targetLeft(q));
+        m_view.setVisible(Control::pt2, true);
+    } else {
+        m_view.setText(Control::consigne, correctionCaption);
+        m_view.setText(Control::rep, abscissaText(q, m_state.level));
+    }
+}
+
+void GameController::goodAnswer()
+{
+    ++m_state.score;
+    m_view.setPosition(Control::jarre, m_view.position(Control::jarre) + 1);
+    nextOrFinish();
+}
+
+void GameController::nextOrFinish()
+{
+    if (m_state.questionIndex >= questionsPerSeries) {
+        m_view.showMessage("C'est terminé, votre score est " + std::to_string(m_state.score) + " sur 10");
+        resetGame();
+        return;
+    }
+    ++m_state.questionIndex;
+    askQuestion();
+}

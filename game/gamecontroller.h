@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/level.h"
+#include "model/series.h"
+#include "viewinterface.h"
+
+#include <cstdint>
+
+class RandomSource;
+
+enum class Phase : std::uint8_t { choosingLevel, ready, asking, correcting };
+
+struct GameState {
+    Phase phase = Phase::choosingLevel;
+    Level level = Level::none;          // keeps its value after a series
+    Series series;
+    std::uint8_t questionIndex = 0;     // 1..10 during a series
+    std::uint8_t score = 0;             // right answers in the current series
+    Indicator indicator = Indicator::red;
+};
+
+// The course of the game, from the level choice to the final score, acting on the
+// window's controls through the view.
+class GameController {
+public:
+    GameController(ViewInterface& view, RandomSource& random);
+
+    const GameState& state() const { return m_state; }
+    const Question& currentQuestion() const;
+
+    void level1Click();
+    void level2Click();
+    void level3Click();
+    void departClick();
+    void potardChange();
+    void validClick();
+    void okClick();
+    void quitClick();
+
+private:
+    void chooseLevel(Level level, Control button);
+
+    void showLevelChoice(bool visible);
+    void showExercise(bool visible);
+    void showPlacementTools(bool visible);
+    void showGraduation(int a, bool visible);
+
+    void resetGame();
+    void askQuestion();
+    void firstQuestion();
+    void showCorrection();
+    void goodAnswer();
+    void nextOrFinish();
+
+    ViewInterface& m_view;
+    RandomSource& m_random;
+    GameState m_state;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "level.h"
+
+#include <array>
+#include <cstdint>
+
+class RandomSource;
+
+struct Question {
+    std::uint8_t placement = 0;    // 1: place A with the slider; 0: read A's abscissa
+    std::uint8_t shift = 0;        // minor steps the labelled ticks move right, 0..4
+    std::uint16_t firstMajor = 0;  // leftmost labelled tick, in major steps of the level
+    std::uint16_t target = 0;      // abscissa of A, in minor steps of the level
+
+    bool isPlacing() const { return placement == 1; }
+
+    friend bool operator==(const Question&, const Question&) = default;
+};
+
+// k: where the target stands, in minor steps from the home position of the first
+// labelled tick; always in -3..39.
+constexpr int targetStep(const Question& q)
+{
+    return q.target - 10 * q.firstMajor + q.shift;
+}
+
+inline constexpr int questionsPerSeries = 10;
+
+// Ten questions, numbered 1..10 as the pupil counts them.
+class Series {
+public:
+    Question& operator[](int index);
+    const Question& operator[](int index) const;
+
+private:
+    std::array<Question, questionsPerSeries> m_questions{};
+};
+
+// True when series[i].target differs from the targets of questions 1..j (j < i).
+bool isNewValue(const Series& series, int i, int j);
+
+// Draws ten questions for level (1..3) with pairwise different targets.
+void makeSeries(Series& series, Level level, RandomSource& random);

@@ -1,0 +1,33 @@
+# Shared by play.sh and test.sh: install what is missing, then configure and build.
+set -euo pipefail
+
+project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Packages needed to build and run the program.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue)
+
+# Installs the packages that are not installed yet; quick when nothing is missing.
+need_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" apt-get update -q
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# build DIR [cmake options...]: configures (once) and builds the project in DIR.
+build() {
+    local dir=$1
+    shift
+    cmake -S "$project_dir" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}
