@@ -1,0 +1,499 @@
+// The course of a game, driven through the controller's handlers against a window
+// without a display.
+#include "fakeview.h"
+#include "phases.h"
+
+#include "game/gamecontroller.h"
+#include "model/decimaltext.h"
+#include "model/geometry.h"
+#include "model/random.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const std::string imprecise = "Le placement n'est pas assez précis. Décalez le point A.";
+const std::string wrong = "Non, regardez...";
+
+std::string finalMessage(int score)
+{
+    return "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
+}
+
+// The first seed whose series at this level satisfies the wish, so a test can ask for
+// e.g. "a Placing question first" and still be deterministic.
+std::uint32_t seedWhere(Level level, const std::function<bool(const Series&)>& wish)
+{
+    for (std::uint32_t seed = 1;; ++seed) {
+        RandomEngine engine(seed);
+        Series series;
+        makeSeries(series, level, engine);
+        if (wish(series))
+            return seed;
+    }
+}
+
+struct Game {
+    explicit Game(std::uint32_t seed = 1)
+        : random(seed)
+        , controller(view, random)
+    {
+        view.onPotardChange = [this] { controller.potardChange(); };
+    }
+
+    FakeView view;
+    RandomEngine random;
+    GameController controller;
+    bool seriesStarted = false;
+
+    const GameState& state() const { return controller.state(); }
+    const Question& q() const { return controller.currentQuestion(); }
+
+    void chooseLevel(Level level)
+    {
+        // A click checks the radio button before the handler runs, as on screen.
+        switch (level) {
+        case Level::tenths: view.at(Control::level1).checked = true; controller.level1Click(); break;
+        case Level::hundredths: view.at(Control::level2).checked = true; controller.level2Click(); break;
+        case Level::thousandths: view.at(Control::level3).checked = true; controller.level3Click(); break;
+        case Level::none: break;
+        }
+    }
+
+    void start(Level level)
+    {
+        chooseLevel(level);
+        controller.departClick();
+        seriesStarted = true;
+    }
+
+    int targetPosition() const { return targetLeft(q()) - sliderOffset; }
+
+    void answerRight()
+    {
+        if (q().isPlacing())
+            view.moveSlider(targetPosition());
+        else
+            view.type(abscissaText(q(), state().level));
+        controller.validClick();
+    }
+
+    // On the neighbouring graduation, or a text that is no number.
+    void giveWrongAnswer()
+    {
+        if (q().isPlacing())
+            view.moveSlider(targetPosition() + minorStepPixels);
+        else
+            view.type("?");
+        controller.validClick();
+    }
+
+    // A wrong answer and its correction, dismissed with OK.
+    void answerWrong()
+    {
+        giveWrongAnswer();
+        controller.okClick();
+    }
+
+    std::set<Control> visible() const
+    {
+        std::set<Control> shown;
+        for (int i = 0; i < controlCount; ++i) {
+            if (view.at(static_cast<Control>(i)).visible)
+                shown.insert(static_cast<Control>(i));
+        }
+        return shown;
+    }
+
+    std::set<Control> expectedVisible() const
+    {
+        const Phase phase = state().phase;
+        const bool inQuestion = phase == Phase::asking || phase == Phase::correcting;
+        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted);
+    }
+};
+
+} // namespace
+
+class TestGameController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void levelClickShowsNewSeriesAndUnchecks_data();
+    void levelClickShowsNewSeriesAndUnchecks();
+    void questionIsPresentedFromItsRecord_data();
+    void questionIsPresentedFromItsRecord();
+    void sliderMovesPointAndColoursDisc();
+    void firstPlacingWithoutMovingIsImprecise();
+    void laterPlacingWithoutMovingIsCorrected();
+    void resetToSamePositionKeepsDiscColour();
+    void placementAcceptanceAroundTarget_data();
+    void placementAcceptanceAroundTarget();
+    void readingMustBeExact_data();
+    void readingMustBeExact();
+    void wholeSeries_data();
+    void wholeSeries();
+    void wrongLastAnswerCorrectsBeforeFinalMessage();
+    void correctionJudgesNothingUntilOk();
+    void handlersOfHiddenControlsDoNothing();
+    void quitClosesTheWindow();
+};
+
+void TestGameController::levelClickShowsNewSeriesAndUnchecks_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<Control>("button");
+    QTest::newRow("tenths") << Level::tenths << Control::level1;
+    QTest::newRow("hundredths") << Level::hundredths << Control::level2;
+    QTest::newRow("thousandths") << Level::thousandths << Control::level3;
+}
+
+void TestGameController::levelClickShowsNewSeriesAndUnchecks()
+{
+    // A level click records the level, leaves no level checked and offers "Nouvelle série".
+    QFETCH(Level, level);
+    QFETCH(Control, button);
+    Game game;
+    QCOMPARE(game.visible(), game.expectedVisible());
+
+    game.chooseLevel(level);
+
+    QCOMPARE(game.state().level, level);
+    QCOMPARE(game.state().phase, Phase::ready);
+    QVERIFY(!game.view.at(button).checked);
+    QCOMPARE(game.visible(), game.expectedVisible());
+
+    // The choice cannot be changed before the series is over.
+    game.controller.level1Click();
+    QCOMPARE(game.state().level, level);
+}
+
+void TestGameController::questionIsPresentedFromItsRecord_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<bool>("placing");
+    for (Level level : {Level::tenths, Level::hundredths, Level::thousandths}) {
+        const QByteArray name = QByteArray::number(static_cast<int>(level));
+        QTest::newRow(name + " placing") << level << true;
+        QTest::newRow(name + " reading") << level << false;
+    }
+}
+
+void TestGameController::questionIsPresentedFromItsRecord()
+{
+    // Ticks, labels, point A and the instruction all follow from the question's record.
+    QFETCH(Level, level);
+    QFETCH(bool, placing);
+    Game game(seedWhere(level, [&](const Series& s) { return s[1].isPlacing() == placing; }));
+    game.start(level);
+
+    QCOMPARE(game.state().questionIndex, 1);
+    QCOMPARE(game.state().phase, Phase::asking);
+    QCOMPARE(game.visible(), game.expectedVisible());
+    const Question& q = game.q();
+    const Control labels[] = {Control::l01, Control::l02, Control::l03, Control::l04};
+    const Control ticks[] = {Control::g01, Control::g02, Control::g03, Control::g04};
+    for (int a = 1; a <= 4; ++a) {
+        QCOMPARE(game.view.at(labels[a - 1]).left, graduationLeft(a, q.shift));
+        QCOMPARE(game.view.at(ticks[a - 1]).left, graduationLeft(a, q.shift));
+        QCOMPARE(game.view.at(labels[a - 1]).text, tickLabel(q, level, a));
+    }
+    if (placing) {
+        QCOMPARE(game.view.at(Control::consigne).text,
+                 std::string("Placez le point A de façon à ce que son abscisse soit :"));
+        QCOMPARE(game.view.at(Control::absc).text, abscissaText(q, level));
+        QCOMPARE(game.view.at(Control::pt).left, sliderOffset);
+        QCOMPARE(game.view.position(Control::potard), 0);
+    } else {
+        QCOMPARE(game.view.at(Control::consigne).text, std::string("Quelle est l'abscisse du point A ?"));
+        QCOMPARE(game.view.at(Control::absc).text, std::string());
+        QCOMPARE(game.view.at(Control::rep).text, std::string());
+        QCOMPARE(game.view.at(Control::pt).left, targetLeft(q));
+    }
+}
+
+void TestGameController::sliderMovesPointAndColoursDisc()
+{
+    // Point A follows the slider at position + 62; the disc is green within a pixel of a graduation.
+    Game game(seedWhere(Level::tenths, [](const Series& s) { return s[1].isPlacing(); }));
+    game.start(Level::tenths);
+    for (int position : {1, 2, 18, 19, 20, 21, 22, 440, 899, 900, 0}) {
+        game.view.moveSlider(position);
+        QCOMPARE(game.view.at(Control::pt).left, position + 62);
+        QCOMPARE(game.view.indicator, onGraduation(position) ? Indicator::green : Indicator::red);
+    }
+}
+
+void TestGameController::firstPlacingWithoutMovingIsImprecise()
+{
+    // The disc starts red, so the first Placing question validated untouched is refused as imprecise.
+    Game game(seedWhere(Level::hundredths, [](const Series& s) { return s[1].isPlacing(); }));
+    game.start(Level::hundredths);
+
+    game.controller.validClick();
+
+    QCOMPARE(game.view.messages, std::vector<std::string>{imprecise});
+    QCOMPARE(game.state().phase, Phase::asking);
+    QCOMPARE(game.state().questionIndex, 1);
+    QCOMPARE(game.visible(), game.expectedVisible());
+
+    // The question stays open: the pupil can still place A and score.
+    game.answerRight();
+    QCOMPARE(game.state().score, 1);
+    QCOMPARE(game.state().questionIndex, 2);
+}
+
+void TestGameController::laterPlacingWithoutMovingIsCorrected()
+{
+    // Resetting the slider to 0 turns the disc green, so an untouched later placement is judged wrong.
+    Game game(seedWhere(Level::tenths, [](const Series& s) { return s[1].isPlacing() && s[2].isPlacing(); }));
+    game.start(Level::tenths);
+    game.answerRight();
+    QCOMPARE(game.state().questionIndex, 2);
+    QCOMPARE(game.view.indicator, Indicator::green);
+
+    game.controller.validClick();
+
+    QCOMPARE(game.view.messages, std::vector<std::string>{wrong});
+    QCOMPARE(game.state().phase, Phase::correcting);
+    QCOMPARE(game.view.at(Control::pt2).left, targetLeft(game.q()));
+    QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::resetToSamePositionKeepsDiscColour()
+{
+    // A slider still at 0 raises no change when a question resets it, so the disc keeps its colour.
+    Game game(seedWhere(Level::tenths, [](const Series& s) { return !s[1].isPlacing() && s[2].isPlacing(); }));
+    game.start(Level::tenths);
+    game.answerRight();
+    QCOMPARE(game.state().questionIndex, 2);
+    QCOMPARE(game.view.indicator, Indicator::red);
+
+    game.controller.validClick();
+    QCOMPARE(game.view.messages, std::vector<std::string>{imprecise});
+    QCOMPARE(game.state().phase, Phase::asking);
+}
+
+void TestGameController::placementAcceptanceAroundTarget_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<std::string>("message");
+    QTest::newRow("on target") << 0 << 1 << std::string();
+    QTest::newRow("one pixel left") << -1 << 1 << std::string();
+    QTest::newRow("one pixel right") << 1 << 1 << std::string();
+    QTest::newRow("two pixels left") << -2 << 0 << imprecise;
+    QTest::newRow("two pixels right") << 2 << 0 << imprecise;
+    QTest::newRow("graduation left") << -20 << 0 << wrong;
+    QTest::newRow("graduation right") << 20 << 0 << wrong;
+}
+
+void TestGameController::placementAcceptanceAroundTarget()
+{
+    // Right within one pixel of the target; two pixels off is imprecise; a graduation off is wrong.
+    QFETCH(int, offset);
+    QFETCH(int, score);
+    QFETCH(std::string, message);
+    Game game(seedWhere(Level::thousandths, [](const Series& s) { return s[1].isPlacing(); }));
+    game.start(Level::thousandths);
+
+    game.view.moveSlider(game.targetPosition() + offset);
+    game.controller.validClick();
+
+    QCOMPARE(int(game.state().score), score);
+    QCOMPARE(game.view.position(Control::jarre), score);
+    QCOMPARE(game.view.messages.empty() ? std::string() : game.view.messages.front(), message);
+    if (message == wrong) {
+        QCOMPARE(game.view.at(Control::pt2).left, targetLeft(game.q()));
+        QCOMPARE(game.view.at(Control::pt).left, targetLeft(game.q()) + offset);
+    }
+    QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::readingMustBeExact_data()
+{
+    QTest::addColumn<std::string>("typed");
+    QTest::addColumn<bool>("right");
+    // Level 2, and the seed below asks for a reading of a value above 1.
+    QTest::newRow("exact") << std::string("=") << true;
+    QTest::newRow("point") << std::string(".") << false;
+    QTest::newRow("space before") << std::string(" =") << false;
+    QTest::newRow("space after") << std::string("= ") << false;
+    QTest::newRow("trailing zero") << std::string("=0") << false;
+    QTest::newRow("empty") << std::string() << false;
+    QTest::newRow("spaces") << std::string("   ") << false;
+    QTest::newRow("control characters") << std::string("\t\r\n\x01") << false;
+    QTest::newRow("non-Latin") << std::string("четыре 四") << false;
+    QTest::newRow("very long") << std::string(10000, '7') << false;
+}
+
+void TestGameController::readingMustBeExact()
+{
+    // Only the exact text of the abscissa is right; anything else is a wrong answer with its correction.
+    QFETCH(std::string, typed);
+    QFETCH(bool, right);
+    Game game(seedWhere(Level::hundredths, [](const Series& s) { return !s[1].isPlacing() && s[1].target > 100; }));
+    game.start(Level::hundredths);
+    const std::string expected = abscissaText(game.q(), Level::hundredths);
+    if (typed == "=")
+        typed = expected;
+    else if (typed == ".")
+        typed = std::string(expected).replace(expected.find(','), 1, ".");
+    else if (typed.starts_with('=') || typed.ends_with('='))
+        typed.replace(typed.find('='), 1, expected);
+
+    game.view.type(typed);
+    game.controller.validClick();
+
+    QCOMPARE(int(game.state().score), right ? 1 : 0);
+    if (right) {
+        QVERIFY(game.view.messages.empty());
+        QCOMPARE(game.state().questionIndex, 2);
+    } else {
+        QCOMPARE(game.view.messages, std::vector<std::string>{wrong});
+        QCOMPARE(game.state().phase, Phase::correcting);
+        QCOMPARE(game.view.at(Control::consigne).text, std::string("L'abscisse de A est :"));
+        QCOMPARE(game.view.at(Control::rep).text, expected);
+    }
+    QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::wholeSeries_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<int>("pattern");    // bit i set: question i + 1 answered right
+    QTest::addColumn<int>("score");
+    QTest::newRow("tenths all right") << Level::tenths << 0x3ff << 10;
+    QTest::newRow("hundredths all right") << Level::hundredths << 0x3ff << 10;
+    QTest::newRow("thousandths all right") << Level::thousandths << 0x3ff << 10;
+    QTest::newRow("tenths all wrong") << Level::tenths << 0 << 0;
+    QTest::newRow("thousandths all wrong") << Level::thousandths << 0 << 0;
+    QTest::newRow("hundredths mixed") << Level::hundredths << 0x155 << 5;
+    QTest::newRow("tenths mixed") << Level::tenths << 0x1fe << 8;
+}
+
+void TestGameController::wholeSeries()
+{
+    // A series of ten: the jar counts right answers, the score is announced, and the level choice returns.
+    QFETCH(Level, level);
+    QFETCH(int, pattern);
+    QFETCH(int, score);
+    Game game(7);
+    game.start(level);
+    std::vector<std::string> expectedMessages;
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(int(game.state().questionIndex), i);
+        QCOMPARE(game.visible(), game.expectedVisible());
+        const bool right = pattern & (1 << (i - 1));
+        if (i == 10) {
+            // The final message comes while the exercise is still shown with the jar full.
+            game.view.onMessage = [&](const std::string& text) {
+                if (text != wrong) {
+                    QCOMPARE(game.view.position(Control::jarre), score);
+                    QVERIFY(game.view.at(Control::jarre).visible);
+                }
+            };
+        }
+        if (right) {
+            game.answerRight();
+        } else {
+            game.answerWrong();
+            expectedMessages.push_back(wrong);
+        }
+        if (i < 10)
+            QCOMPARE(game.view.position(Control::jarre), int(game.state().score));
+    }
+    expectedMessages.push_back(finalMessage(score));
+
+    QCOMPARE(game.view.messages, expectedMessages);
+    QCOMPARE(game.state().phase, Phase::choosingLevel);
+    QCOMPARE(game.state().score, 0);
+    QCOMPARE(game.view.position(Control::jarre), 0);
+    QCOMPARE(game.visible(), game.expectedVisible());
+    for (Control button : {Control::level1, Control::level2, Control::level3})
+        QVERIFY(!game.view.at(button).checked);
+
+    // The next series starts from a clean slate at the newly chosen level.
+    game.view.messages.clear();
+    game.view.onMessage = nullptr;
+    game.start(Level::tenths);
+    QCOMPARE(game.state().level, Level::tenths);
+    QCOMPARE(game.state().questionIndex, 1);
+    QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::wrongLastAnswerCorrectsBeforeFinalMessage()
+{
+    // A wrong tenth answer shows its correction; the score comes only after OK.
+    Game game(3);
+    game.start(Level::tenths);
+    for (int i = 1; i <= 9; ++i)
+        game.answerRight();
+    game.giveWrongAnswer();
+    QCOMPARE(game.view.messages, std::vector<std::string>{wrong});
+    QCOMPARE(game.state().phase, Phase::correcting);
+    QCOMPARE(game.visible(), game.expectedVisible());
+
+    game.controller.okClick();
+    QCOMPARE(game.view.messages, (std::vector<std::string>{wrong, finalMessage(9)}));
+    QCOMPARE(game.state().phase, Phase::choosingLevel);
+    QCOMPARE(game.visible(), game.expectedVisible());
+    QVERIFY(!game.view.at(Control::pt2).visible);
+}
+
+void TestGameController::correctionJudgesNothingUntilOk()
+{
+    // During a correction the pupil may move the slider or type, but nothing is judged before OK.
+    Game game(seedWhere(Level::tenths, [](const Series& s) { return s[1].isPlacing(); }));
+    game.start(Level::tenths);
+    game.view.moveSlider(game.targetPosition() + minorStepPixels);
+    game.controller.validClick();
+    QCOMPARE(game.state().phase, Phase::correcting);
+
+    game.view.moveSlider(game.targetPosition());
+    QCOMPARE(game.view.at(Control::pt).left, targetLeft(game.q()));
+    QCOMPARE(game.visible(), game.expectedVisible());
+    QCOMPARE(game.state().score, 0);
+    QCOMPARE(game.state().questionIndex, 1);
+
+    game.controller.okClick();
+    QCOMPARE(game.state().questionIndex, 2);
+    QCOMPARE(game.state().score, 0);
+    QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::handlersOfHiddenControlsDoNothing()
+{
+    // An event for a control the pupil cannot see (a late or repeated click) changes nothing.
+    Game game(5);
+    game.controller.departClick();
+    game.controller.validClick();
+    game.controller.okClick();
+    QCOMPARE(game.state().phase, Phase::choosingLevel);
+    QCOMPARE(game.state().level, Level::none);
+
+    game.start(Level::hundredths);
+    const GameState before = game.state();
+    game.controller.okClick();
+    game.controller.departClick();
+    game.controller.level3Click();
+    QCOMPARE(game.state().questionIndex, before.questionIndex);
+    QCOMPARE(game.state().level, Level::hundredths);
+    QVERIFY(game.state().series[1] == before.series[1]);
+    QVERIFY(game.view.messages.empty());
+    QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::quitClosesTheWindow()
+{
+    // "Quitter" closes the window at any moment, even in the middle of a series.
+    Game game;
+    game.start(Level::tenths);
+    game.controller.quitClick();
+    QVERIFY(game.view.closed);
+}
+
+QTEST_APPLESS_MAIN(TestGameController)
+#include "tst_gamecontroller.moc"
