@@ -2,6 +2,7 @@
 // without a display.
 #include "fakeview.h"
 #include "phases.h"
+#include "seeds.h"
 
 #include "game/gamecontroller.h"
 #include "model/decimaltext.h"
@@ -9,8 +10,6 @@
 #include "model/random.h"
 
 #include <QTest>
-
-#include <functional>
 
 namespace {
 
@@ -20,19 +19,6 @@ const std::string wrong = "Non, regardez...";
 std::string finalMessage(int score)
 {
     return "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
-}
-
-// The first seed whose series at this level satisfies the wish, so a test can ask for
-// e.g. "a Placing question first" and still be deterministic.
-std::uint32_t seedWhere(Level level, const std::function<bool(const Series&)>& wish)
-{
-    for (std::uint32_t seed = 1;; ++seed) {
-        RandomEngine engine(seed);
-        Series series;
-        makeSeries(series, level, engine);
-        if (wish(series))
-            return seed;
-    }
 }
 
 struct Game {

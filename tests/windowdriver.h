@@ -1,0 +1,176 @@
+#pragma once
+
+#include "phases.h"
+
+#include "model/decimaltext.h"
+#include "model/geometry.h"
+#include "ui/jeu.h"
+#include "ui/slider.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <set>
+
+// Plays the real window as a pupil does, with mouse clicks, drags and keys, and answers
+// each message box with its OK button after letting the test look at the window
+// while the box is open.
+class WindowDriver : public QObject {
+public:
+    explicit WindowDriver(Tfm& fm)
+        : m_fm(fm)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowDriver() override { qApp->removeEventFilter(this); }
+
+    QStringList messages;
+    std::function<void(const QString&)> whileMessageOpen;
+    bool seriesStarted = false;
+
+    Tfm& fm() const { return m_fm; }
+    QWidget* widget(Control control) const { return m_fm.control(control); }
+    template <class T>
+    T* as(Control control) const { return static_cast<T*>(widget(control)); }
+    QSlider* slider() const { return as<QSlider>(Control::potard); }
+    QLineEdit* rep() const { return as<QLineEdit>(Control::rep); }
+
+    const GameState& state() const { return m_fm.game().state(); }
+    const Question& q() const { return m_fm.game().currentQuestion(); }
+    int targetPosition() const { return targetLeft(q()) - sliderOffset; }
+
+    // Events go through the window, as from the mouse and keyboard: they reach whatever
+    // lies at that point, and nothing while a message box blocks the window.
+    QWindow* window() const { return m_fm.windowHandle(); }
+
+    QPoint inWindow(Control control, QPoint point) const { return widget(control)->mapTo(&m_fm, point); }
+
+    void click(Control control) { click(control, widget(control)->rect().center()); }
+    void click(Control control, QPoint point)
+    {
+        QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(control, point));
+    }
+
+    // On the caption's text, where a pupil clicks.
+    void chooseLevel(Level level)
+    {
+        const Control button = level == Level::tenths       ? Control::level1
+                               : level == Level::hundredths ? Control::level2
+                                                            : Control::level3;
+        click(button, QPoint(120, widget(button)->height() / 2));
+    }
+
+    void start(Level level)
+    {
+        chooseLevel(level);
+        click(Control::depart);
+        seriesStarted = true;
+    }
+
+    QPoint thumbCentre() const
+    {
+        return {slider()->value() + Slider::thumbWidth / 2, slider()->height() / 2};
+    }
+
+    // Grabs the thumb and drags it, one pixel a position.
+    void dragSliderTo(int position)
+    {
+        const QPoint grab = inWindow(Control::potard, thumbCentre());
+        const QPoint drop = grab + QPoint(position - slider()->value(), 0);
+        QTest::mousePress(window(), Qt::LeftButton, {}, grab);
+        QTest::mouseMove(window(), drop);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, drop);
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window(), key, modifiers); }
+
+    // Clicks into the answer box, then types each character as the key that gives it,
+    // whatever its script; a long text is pasted, as nobody types it.
+    void typeAnswer(const QString& text)
+    {
+        click(Control::rep);
+        if (text.size() > 100) {
+            QGuiApplication::clipboard()->setText(text);
+            key(Qt::Key_V, Qt::ControlModifier);
+            return;
+        }
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    void answerRight()
+    {
+        if (q().isPlacing())
+            dragSliderTo(targetPosition());
+        else
+            typeAnswer(QString::fromStdString(abscissaText(q(), state().level)));
+        click(Control::valid);
+    }
+
+    // On the neighbouring graduation, or a text that is no number.
+    void giveWrongAnswer()
+    {
+        if (q().isPlacing())
+            dragSliderTo(targetPosition() + minorStepPixels);
+        else
+            typeAnswer(QStringLiteral("?"));
+        click(Control::valid);
+    }
+
+    void answerWrong()
+    {
+        giveWrongAnswer();
+        click(Control::ok);
+    }
+
+    std::set<Control> visible() const
+    {
+        std::set<Control> shown;
+        for (int i = 0; i < controlCount; ++i) {
+            if (widget(static_cast<Control>(i))->isVisible())
+                shown.insert(static_cast<Control>(i));
+        }
+        return shown;
+    }
+
+    std::set<Control> expectedVisible() const
+    {
+        const Phase phase = state().phase;
+        const bool inQuestion = phase == Phase::asking || phase == Phase::correcting;
+        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                // Answer from inside the box's own event loop, once it runs.
+                QMetaObject::invokeMethod(this, [this, box = QPointer<QMessageBox>(box)] { answer(box); },
+                                          Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    void answer(QMessageBox* box)
+    {
+        if (!box)
+            return;
+        messages << box->text();
+        if (whileMessageOpen)
+            whileMessageOpen(box->text());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+    }
+
+    Tfm& m_fm;
+};
