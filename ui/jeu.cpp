@@ -137,7 +137,7 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
 {
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(windowCaption);
-    setWindowIcon(windowIcon());
+    setWindowIcon(::windowIcon());
     setFont(windowFont());
     resize(1024, 718);
     createControls();
