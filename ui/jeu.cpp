@@ -250,6 +250,8 @@ void Tfm::setIndicator(Indicator colour)
 void Tfm::showMessage(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, windowCaption, QString::fromStdString(text), QMessageBox::Ok, this);
+    // A dialog is a window of its own and does not inherit the pupil-sized font.
+    box.setFont(font());
     box.exec();
 }
 
