@@ -63,6 +63,7 @@ void GameController::chooseLevel(Level level, Control button)
     showLevelChoice(false);
     // No level button is ever left checked, so the next choice starts clean.
     m_view.setChecked(button, false);
+    m_view.giveFocus(Control::depart);
 }
 
 void GameController::departClick()
@@ -167,6 +168,7 @@ void GameController::resetGame()
         showGraduation(a, false);
     m_state.score = 0;
     m_view.setPosition(Control::jarre, 0);
+    m_view.giveFocus(Control::level1);
 }
 
 void GameController::askQuestion()
@@ -191,6 +193,7 @@ void GameController::askQuestion()
         m_view.setText(Control::absc, {});
         m_view.setText(Control::rep, {});
     }
+    m_view.giveFocus(placing ? Control::potard : Control::rep);
 }
 
 void GameController::firstQuestion()
@@ -206,6 +209,7 @@ void GameController::showCorrection()
     m_state.phase = Phase::correcting;
     m_view.setVisible(Control::ok, true);
     m_view.setVisible(Control::valid, false);
+    m_view.giveFocus(Control::ok);
     const Question& q = currentQuestion();
     if (q.isPlacing()) {
         m_view.setLeft(Control::pt2, targetLeft(q));

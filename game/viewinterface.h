@@ -28,6 +28,9 @@ public:
     virtual int position(Control control) const = 0;
 
     virtual void setChecked(Control control, bool checked) = 0;
+
+    // Where the keyboard goes next, so a pupil can play with keys alone.
+    virtual void giveFocus(Control control) = 0;
     virtual void setIndicator(Indicator colour) = 0;
 
     // Modal: returns once the pupil has dismissed it with OK.

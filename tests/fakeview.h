@@ -32,6 +32,7 @@ public:
 
     std::vector<std::string> messages;
     Indicator indicator = Indicator::red;
+    Control focused = Control::level1;
     bool closed = false;
 
     State& at(Control control) { return m_controls[static_cast<std::size_t>(control)]; }
@@ -57,6 +58,7 @@ public:
     }
     int position(Control control) const override { return at(control).position; }
     void setChecked(Control control, bool checked) override { at(control).checked = checked; }
+    void giveFocus(Control control) override { focused = control; }
     void setIndicator(Indicator colour) override { indicator = colour; }
     void showMessage(const std::string& text) override
     {

@@ -124,6 +124,7 @@ private slots:
     void wrongLastAnswerCorrectsBeforeFinalMessage();
     void correctionJudgesNothingUntilOk();
     void handlersOfHiddenControlsDoNothing();
+    void keyboardFocusFollowsTheGame();
     void quitClosesTheWindow();
 };
 
@@ -470,6 +471,40 @@ void TestGameController::handlersOfHiddenControlsDoNothing()
     QVERIFY(game.state().series[1] == before.series[1]);
     QVERIFY(game.view.messages.empty());
     QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::keyboardFocusFollowsTheGame()
+{
+    // The keyboard always lands on the control the pupil needs next, and that control is visible.
+    Game game(21);
+    const auto expectedFocus = [&] {
+        switch (game.state().phase) {
+        case Phase::choosingLevel: return Control::level1;
+        case Phase::ready: return Control::depart;
+        case Phase::asking: return game.q().isPlacing() ? Control::potard : Control::rep;
+        case Phase::correcting: return Control::ok;
+        }
+        return Control::quit;
+    };
+    game.chooseLevel(Level::thousandths);
+    QCOMPARE(game.view.focused, expectedFocus());
+    game.controller.departClick();
+    game.seriesStarted = true;
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(game.view.focused, expectedFocus());
+        QVERIFY(game.view.at(game.view.focused).visible);
+        if (i % 3 == 0) {
+            game.answerRight();
+            continue;
+        }
+        game.giveWrongAnswer();
+        QCOMPARE(game.view.focused, Control::ok);
+        QVERIFY(game.view.at(Control::ok).visible);
+        game.controller.okClick();
+    }
+    QCOMPARE(game.state().phase, Phase::choosingLevel);
+    QCOMPARE(game.view.focused, expectedFocus());
+    QVERIFY(game.view.at(game.view.focused).visible);
 }
 
 void TestGameController::quitClosesTheWindow()
