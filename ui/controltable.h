@@ -81,6 +81,18 @@ constexpr const ControlRow& controlRow(Control control)
     return controlTable[static_cast<std::size_t>(control)];
 }
 
+// Names a screen reader gives the controls that show no text of their own.
+struct AccessibleName {
+    Control control;
+    std::string_view name;
+};
+inline constexpr std::array<AccessibleName, 4> accessibleNames{{
+    {Control::dg, "droite graduée"},
+    {Control::pt, "point A"},
+    {Control::pt2, "point A, à la bonne place"},
+    {Control::jarre, "Votre score"},
+}};
+
 // Keyboard order.
 inline constexpr std::array tabOrder{
     Control::asklevel, Control::level1, Control::level2, Control::level3, Control::depart,

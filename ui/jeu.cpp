@@ -164,6 +164,12 @@ void Tfm::createControls()
     }
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(control(tabOrder[i - 1]), control(tabOrder[i]));
+
+    for (const AccessibleName& entry : accessibleNames)
+        control(entry.control)->setAccessibleName(qText(entry.name));
+    // The answer box is named by the question above it, which changes for the correction.
+    static_cast<QLabel*>(control(Control::consigne))->setBuddy(control(Control::rep));
+    setIndicator(Indicator::red);
 }
 
 void Tfm::bindEvents()
@@ -241,10 +247,20 @@ void Tfm::setChecked(Control control, bool checked)
     static_cast<QAbstractButton*>(this->control(control))->setChecked(checked);
 }
 
+void Tfm::giveFocus(Control control)
+{
+    this->control(control)->setFocus(Qt::OtherFocusReason);
+}
+
 void Tfm::setIndicator(Indicator colour)
 {
-    static_cast<Disc*>(control(Control::preciz))->setColour(colour == Indicator::green ? QColor(0, 255, 0)
-                                                                                         : QColor(255, 0, 0));
+    const bool green = colour == Indicator::green;
+    auto* disc = static_cast<Disc*>(control(Control::preciz));
+    disc->setColour(green ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    // A screen reader cannot see the colour: the disc and the slider moving point A say it.
+    const QString state = green ? QStringLiteral("vert") : QStringLiteral("rouge");
+    disc->setAccessibleName(QStringLiteral("Précision : ") + state);
+    control(Control::potard)->setAccessibleName(QStringLiteral("point A, précision : ") + state);
 }
 
 void Tfm::showMessage(const std::string& text)

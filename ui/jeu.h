@@ -30,6 +30,7 @@ public:
     void setPosition(Control control, int position) override;
     int position(Control control) const override;
     void setChecked(Control control, bool checked) override;
+    void giveFocus(Control control) override;
     void setIndicator(Indicator colour) override;
     void showMessage(const std::string& text) override;
     void closeWindow() override;
