@@ -33,6 +33,8 @@ public:
 
     QStringList messages;
     std::function<void(const QString&)> whileMessageOpen;
+    // Answer message boxes with the Enter key rather than a click on OK.
+    bool keyboardOnly = false;
     bool seriesStarted = false;
 
     Tfm& fm() const { return m_fm; }
@@ -101,6 +103,12 @@ public:
             key(Qt::Key_V, Qt::ControlModifier);
             return;
         }
+        typeKeys(text);
+    }
+
+    // Types into whatever has the keyboard.
+    void typeKeys(const QString& text)
+    {
         for (QChar c : text)
             QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
@@ -168,6 +176,10 @@ private:
         messages << box->text();
         if (whileMessageOpen)
             whileMessageOpen(box->text());
+        if (keyboardOnly) {
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            return;
+        }
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
     }

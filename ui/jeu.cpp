@@ -269,6 +269,8 @@ void Tfm::showMessage(const std::string& text)
     // A dialog is a window of its own and does not inherit the pupil-sized font.
     box.setFont(font());
     box.exec();
+    // Take the keyboard back: not every window manager hands it to the window a closed box leaves.
+    activateWindow();
 }
 
 void Tfm::closeWindow()

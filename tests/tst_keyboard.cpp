@@ -1,0 +1,78 @@
+// A whole series played with the keyboard alone: Tab, arrows, page keys, Space and typing.
+#include "offscreen.h"
+#include "seeds.h"
+#include "windowdriver.h"
+
+#include <QProgressBar>
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeSeriesWithKeysOnly();
+};
+
+void TestKeyboard::wholeSeriesWithKeysOnly()
+{
+    // Keys alone reach every control a series needs, and the keyboard is always where the pupil needs it.
+    FixedSeedRandom random(seedWhere(Level::hundredths, [](const Series& s) {
+        int placing = 0;
+        for (int i = 1; i <= 10; ++i)
+            placing += s[i].isPlacing();
+        return placing >= 3 && placing <= 7;
+    }));
+    Tfm fm(random);
+    fm.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fm));
+    WindowDriver pupil(fm);
+    pupil.keyboardOnly = true;
+    const auto focus = [&] { return QApplication::focusWidget(); };
+
+    QCOMPARE(focus(), pupil.widget(Control::level1));
+    pupil.key(Qt::Key_Tab);
+    QCOMPARE(focus(), pupil.widget(Control::level2));
+    pupil.key(Qt::Key_Space);
+    QCOMPARE(pupil.state().level, Level::hundredths);
+    QCOMPARE(focus(), pupil.widget(Control::depart));
+    pupil.key(Qt::Key_Space);
+    pupil.seriesStarted = true;
+
+    int score = 0;
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(int(pupil.state().questionIndex), i);
+        QCOMPARE(pupil.visible(), pupil.expectedVisible());
+        const bool right = i % 4 != 2;
+        const Question& q = pupil.q();
+        if (q.isPlacing()) {
+            QTRY_COMPARE(focus(), pupil.widget(Control::potard));
+            const int wanted = pupil.targetPosition() + (right ? 0 : minorStepPixels);
+            while (pupil.slider()->value() + 2 <= wanted)
+                pupil.key(Qt::Key_PageUp);
+            if (pupil.slider()->value() < wanted)
+                pupil.key(Qt::Key_Right);
+            QCOMPARE(pupil.slider()->value(), wanted);
+        } else {
+            QTRY_COMPARE(focus(), pupil.widget(Control::rep));
+            pupil.typeKeys(right ? QString::fromStdString(abscissaText(q, Level::hundredths)) : QStringLiteral("0,1"));
+        }
+        pupil.key(Qt::Key_Tab);
+        QCOMPARE(focus(), pupil.widget(Control::valid));
+        pupil.key(Qt::Key_Space);
+        if (right) {
+            ++score;
+            continue;
+        }
+        QCOMPARE(pupil.state().phase, Phase::correcting);
+        // The window takes the keyboard back once the message box has gone.
+        QTRY_COMPARE(focus(), pupil.widget(Control::ok));
+        pupil.key(Qt::Key_Space);
+    }
+
+    QCOMPARE(pupil.messages.last(), QStringLiteral("C'est terminé, votre score est %1 sur 10").arg(score));
+    QCOMPARE(pupil.messages.size(), 1 + 10 - score);
+    QCOMPARE(pupil.state().phase, Phase::choosingLevel);
+    QTRY_COMPARE(focus(), pupil.widget(Control::level1));
+}
+
+VIRGOLANDE_WINDOW_TEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
