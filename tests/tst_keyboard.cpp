@@ -29,7 +29,11 @@ void TestKeyboard::wholeSeriesWithKeysOnly()
     const auto focus = [&] { return QApplication::focusWidget(); };
 
     QCOMPARE(focus(), pupil.widget(Control::level1));
-    pupil.key(Qt::Key_Tab);
+    // The levels are one radio group: arrows move between them without choosing.
+    pupil.key(Qt::Key_Down);
+    pupil.key(Qt::Key_Down);
+    pupil.key(Qt::Key_Up);
+    QCOMPARE(pupil.state().phase, Phase::choosingLevel);
     QCOMPARE(focus(), pupil.widget(Control::level2));
     pupil.key(Qt::Key_Space);
     QCOMPARE(pupil.state().level, Level::hundredths);

@@ -244,7 +244,11 @@ int Tfm::position(Control control) const
 
 void Tfm::setChecked(Control control, bool checked)
 {
-    static_cast<QAbstractButton*>(this->control(control))->setChecked(checked);
+    auto* button = static_cast<LevelButton*>(this->control(control));
+    if (checked)
+        button->setChecked(true);
+    else
+        button->uncheck();
 }
 
 void Tfm::giveFocus(Control control)

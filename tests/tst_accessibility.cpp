@@ -1,0 +1,174 @@
+// What a screen reader is told about the window, in every phase, through Qt's accessibility.
+#include "offscreen.h"
+#include "seeds.h"
+#include "windowdriver.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QMessageBox>
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString name(QWidget* widget)
+{
+    return accessible(widget)->text(QAccessible::Name);
+}
+
+// Every text that any visible part of the window gives a screen reader.
+QStringList allTexts(QAccessibleInterface* node)
+{
+    QStringList texts;
+    if (node->state().invisible)
+        return texts;
+    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        texts << node->text(kind);
+    if (QAccessibleValueInterface* value = node->valueInterface())
+        texts << value->currentValue().toString();
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << allTexts(node->child(i));
+    return texts;
+}
+
+struct Session {
+    explicit Session(std::uint32_t seed)
+        : random(seed)
+        , fm(random)
+        , pupil(fm)
+    {
+        fm.show();
+        if (!QTest::qWaitForWindowActive(&fm))
+            qFatal("the window did not open");
+    }
+
+    FixedSeedRandom random;
+    Tfm fm;
+    WindowDriver pupil;
+};
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void levelChoiceIsReadable();
+    void placingTellsPositionAndPrecision();
+    void readingNeverGivesTheAnswerAway_data();
+    void readingNeverGivesTheAnswerAway();
+    void messagesAreAlerts();
+};
+
+void TestAccessibility::levelChoiceIsReadable()
+{
+    // The welcome text, the level choice and "Quitter" are read with their own captions.
+    Session session(1);
+    WindowDriver& pupil = session.pupil;
+    QCOMPARE(accessible(pupil.widget(Control::welcome))->role(), QAccessible::StaticText);
+    QVERIFY(name(pupil.widget(Control::welcome)).startsWith(QStringLiteral("Bienvenue dans VIRGOLANDE.")));
+    QCOMPARE(name(pupil.widget(Control::asklevel)), QStringLiteral("Choisissez votre niveau"));
+    const Control buttons[] = {Control::level1, Control::level2, Control::level3};
+    for (std::size_t i = 0; i < levelInfos.size(); ++i) {
+        QAccessibleInterface* button = accessible(pupil.widget(buttons[i]));
+        QCOMPARE(button->role(), QAccessible::RadioButton);
+        QCOMPARE(button->text(QAccessible::Name).toStdString(), std::string(levelInfos[i].caption));
+        QVERIFY(!button->state().checked);
+    }
+    QCOMPARE(accessible(pupil.widget(Control::quit))->role(), QAccessible::Button);
+    QCOMPARE(name(pupil.widget(Control::quit)), QStringLiteral("Quitter"));
+
+    pupil.chooseLevel(Level::tenths);
+    QCOMPARE(name(pupil.widget(Control::depart)), QStringLiteral("Nouvelle série"));
+    QVERIFY(!accessible(pupil.widget(Control::depart))->state().invisible);
+    QVERIFY(accessible(pupil.widget(Control::level1))->state().invisible);
+}
+
+void TestAccessibility::placingTellsPositionAndPrecision()
+{
+    // The slider gives its position and, like the disc, says in words whether A stands on a graduation.
+    Session session(seedWhere(Level::hundredths, [](const Series& s) { return s[1].isPlacing(); }));
+    WindowDriver& pupil = session.pupil;
+    pupil.start(Level::hundredths);
+    QAccessibleInterface* slider = accessible(pupil.slider());
+    QAccessibleInterface* disc = accessible(pupil.widget(Control::preciz));
+    QCOMPARE(slider->role(), QAccessible::Slider);
+    QCOMPARE(accessible(pupil.widget(Control::consigne))->text(QAccessible::Name),
+             QStringLiteral("Placez le point A de façon à ce que son abscisse soit :"));
+    QCOMPARE(name(pupil.widget(Control::absc)).toStdString(), abscissaText(pupil.q(), Level::hundredths));
+    QCOMPARE(disc->text(QAccessible::Description),
+             QStringLiteral("Quand le disque est vert, vous pouvez valider votre réponse"));
+    QVERIFY(slider->text(QAccessible::Description).startsWith(QStringLiteral("Vous pouvez déplacer le curseur")));
+
+    for (int position : {41, 40, 333, 339}) {
+        pupil.dragSliderTo(position);
+        const QString state = onGraduation(position) ? QStringLiteral("vert") : QStringLiteral("rouge");
+        QCOMPARE(slider->valueInterface()->currentValue().toInt(), position);
+        QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("point A, précision : ") + state);
+        QCOMPARE(disc->text(QAccessible::Name), QStringLiteral("Précision : ") + state);
+    }
+
+    pupil.dragSliderTo(pupil.targetPosition());
+    pupil.click(Control::valid);
+    QAccessibleInterface* jar = accessible(pupil.widget(Control::jarre));
+    QCOMPARE(jar->role(), QAccessible::ProgressBar);
+    QCOMPARE(jar->text(QAccessible::Name), QStringLiteral("Votre score"));
+    QCOMPARE(jar->valueInterface()->currentValue().toInt(), 1);
+}
+
+void TestAccessibility::readingNeverGivesTheAnswerAway_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::newRow("tenths") << Level::tenths;
+    QTest::newRow("hundredths") << Level::hundredths;
+    QTest::newRow("thousandths") << Level::thousandths;
+}
+
+void TestAccessibility::readingNeverGivesTheAnswerAway()
+{
+    // In a Reading question no accessible text holds the expected abscissa; the answer box is named by the question.
+    QFETCH(Level, level);
+    Session session(7);
+    WindowDriver& pupil = session.pupil;
+    pupil.start(level);
+    int readings = 0;
+    for (int i = 1; i <= 10; ++i) {
+        if (!pupil.q().isPlacing()) {
+            ++readings;
+            const QString answer = QString::fromStdString(abscissaText(pupil.q(), level));
+            QAccessibleInterface* rep = accessible(pupil.rep());
+            QCOMPARE(rep->role(), QAccessible::EditableText);
+            QCOMPARE(rep->text(QAccessible::Name), QStringLiteral("Quelle est l'abscisse du point A ?"));
+            for (const QString& text : allTexts(accessible(&session.fm)))
+                QVERIFY2(!text.contains(answer), qPrintable(text));
+        }
+        pupil.answerRight();
+    }
+    QVERIFY(readings > 0);
+}
+
+void TestAccessibility::messagesAreAlerts()
+{
+    // A message box is announced as an alert carrying its text.
+    Session session(seedWhere(Level::tenths, [](const Series& s) { return s[1].isPlacing(); }));
+    WindowDriver& pupil = session.pupil;
+    pupil.start(Level::tenths);
+    bool checked = false;
+    pupil.whileMessageOpen = [&](const QString& text) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QAccessibleInterface* alert = accessible(box);
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QVERIFY(allTexts(alert).contains(text));
+        checked = true;
+    };
+    pupil.click(Control::valid);
+    QVERIFY(checked);
+    QCOMPARE(pupil.messages, QStringList{QStringLiteral("Le placement n'est pas assez précis. Décalez le point A.")});
+}
+
+VIRGOLANDE_WINDOW_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
