@@ -34,21 +34,7 @@ QStringList allTexts(QAccessibleInterface* node)
     return texts;
 }
 
-struct Session {
-    explicit Session(std::uint32_t seed)
-        : random(seed)
-        , fm(random)
-        , pupil(fm)
-    {
-        fm.show();
-        if (!QTest::qWaitForWindowActive(&fm))
-            qFatal("the window did not open");
-    }
-
-    FixedSeedRandom random;
-    Tfm fm;
-    WindowDriver pupil;
-};
+using Session = PlayedWindow;
 
 } // namespace
 

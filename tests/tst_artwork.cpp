@@ -1,6 +1,7 @@
 // The exercise pictures and the icons, pixel by pixel.
 #include "assets/artwork.h"
 #include "model/geometry.h"
+#include "pixels.h"
 
 #include <QIcon>
 #include <QImage>
@@ -66,20 +67,6 @@ bool isGraduationColumn(int x)
     return false;
 }
 
-// True when some 2 x 2 block of device pixels in the logical rectangle is not uniform,
-// i.e. the image is not just its ratio-1 version with every pixel doubled.
-bool hasFinerDetail(const QImage& image, QRect logical)
-{
-    for (int y = 2 * logical.top(); y < 2 * (logical.bottom() + 1); y += 2) {
-        for (int x = 2 * logical.left(); x < 2 * (logical.right() + 1); x += 2) {
-            const QRgb corner = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
-                || image.pixel(x + 1, y + 1) != corner)
-                return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 

@@ -31,21 +31,11 @@ QString finalMessage(int score)
 const QColor green(0, 255, 0);
 const QColor red(255, 0, 0);
 
-// A shown window with its own fixed-seed series and a pupil to play it.
-struct Session {
+struct Session : PlayedWindow {
     explicit Session(std::uint32_t seed = 1)
-        : random(seed)
-        , fm(random)
-        , pupil(fm)
+        : PlayedWindow(seed)
     {
-        fm.show();
-        if (!QTest::qWaitForWindowActive(&fm))
-            qFatal("the window did not open");
     }
-
-    FixedSeedRandom random;
-    Tfm fm;
-    WindowDriver pupil;
 
     QColor disc() const { return static_cast<Disc*>(fm.control(Control::preciz))->colour(); }
 };

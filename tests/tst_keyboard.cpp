@@ -15,16 +15,13 @@ private slots:
 void TestKeyboard::wholeSeriesWithKeysOnly()
 {
     // Keys alone reach every control a series needs, and the keyboard is always where the pupil needs it.
-    FixedSeedRandom random(seedWhere(Level::hundredths, [](const Series& s) {
+    PlayedWindow session(seedWhere(Level::hundredths, [](const Series& s) {
         int placing = 0;
         for (int i = 1; i <= 10; ++i)
             placing += s[i].isPlacing();
         return placing >= 3 && placing <= 7;
     }));
-    Tfm fm(random);
-    fm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&fm));
-    WindowDriver pupil(fm);
+    WindowDriver& pupil = session.pupil;
     pupil.keyboardOnly = true;
     const auto focus = [&] { return QApplication::focusWidget(); };
 

@@ -1,6 +1,7 @@
 // Image controls laid out as in the window, over a coloured face: where they paint, how
 // they shrink, what shows through them, and how they line up at the screen's pixel ratio.
 #include "model/geometry.h"
+#include "pixels.h"
 #include "model/series.h"
 #include "ui/picture.h"
 
@@ -145,20 +146,6 @@ private:
     Picture m_correction{Artwork::correctionMarker, &m_window};
 };
 
-// True when some 2 x 2 block of device pixels within the logical rectangle is not uniform.
-bool hasFinerDetail(const QImage& image, QRect logical)
-{
-    const int ratio = qRound(image.devicePixelRatio());
-    for (int y = ratio * logical.top(); y < ratio * (logical.bottom() + 1); y += 2) {
-        for (int x = ratio * logical.left(); x < ratio * (logical.right() + 1); x += 2) {
-            const QRgb corner = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
-                || image.pixel(x + 1, y + 1) != corner)
-                return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 

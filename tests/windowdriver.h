@@ -1,6 +1,7 @@
 #pragma once
 
 #include "phases.h"
+#include "seeds.h"
 
 #include "model/decimaltext.h"
 #include "model/geometry.h"
@@ -185,4 +186,21 @@ private:
     }
 
     Tfm& m_fm;
+};
+
+// A shown, active window drawing its series from a fixed seed, and a pupil to play it.
+struct PlayedWindow {
+    explicit PlayedWindow(std::uint32_t seed)
+        : random(seed)
+        , fm(random)
+        , pupil(fm)
+    {
+        fm.show();
+        if (!QTest::qWaitForWindowActive(&fm))
+            qFatal("the window did not open");
+    }
+
+    FixedSeedRandom random;
+    Tfm fm;
+    WindowDriver pupil;
 };
