@@ -74,12 +74,12 @@ deb_matches_install() {
         || fail "package and installed tree differ"
 }
 
-# The package depends on Qt 6 Widgets, on Qt's platform plugins and on the window's font.
+# The package depends on Qt 6 Widgets and Gui (which carries the X11 platform plugin) and on the window's font.
 deb_depends() {
     local depends
     depends=$(dpkg-deb -f "$debs"/*.deb Depends)
     echo "Depends: $depends"
-    for package in libqt6widgets6 qt6-qpa-plugins fonts-comic-neue; do
+    for package in libqt6widgets6 libqt6gui6 fonts-comic-neue; do
         grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
     done
 }
