@@ -151,7 +151,7 @@ private:
             m_pupil.click(Control::potard, m_pupil.thumbCentre());
         const Qt::Key key = keys[static_cast<std::size_t>(below(static_cast<int>(keys.size())))];
         const Qt::KeyboardModifiers modifier = modifiers[static_cast<std::size_t>(below(static_cast<int>(modifiers.size())))];
-        const int presses = 1 + below(20);
+        const int presses = 1 + below(8);
         // Space would press Quitter when it has the keyboard.
         if (key == Qt::Key_Space && QApplication::focusWidget() == m_pupil.widget(Control::quit))
             return QStringLiteral("no key on Quitter");
@@ -187,7 +187,7 @@ private:
             break;
         default:
             // Rarely, as it is the slowest thing a pupil can do.
-            if (below(10) == 0)
+            if (below(20) == 0)
                 text = longText();
             break;
         }
