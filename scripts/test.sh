@@ -7,3 +7,12 @@ need_packages "${build_packages[@]}" xvfb xauth desktop-file-utils appstream dpk
 
 build "$project_dir/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 (cd "$project_dir/build-tests" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300)
+
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (at -O1, to stay
+# quick): any memory error, leak or undefined behaviour ends its test with a failure.
+build "$project_dir/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DVIRGOLANDE_SANITIZE=ON -DBUILD_TESTING=ON
+(cd "$project_dir/build-asan" && QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure --timeout 600)
