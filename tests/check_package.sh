@@ -37,7 +37,7 @@ build_deb() {
     dpkg-deb -x "${packages[0]}" "$unpacked"
 }
 
-# The desktop entry follows the freedesktop specification, with nothing to warn about.
+# The desktop entry passes freedesktop validation with nothing to warn about.
 desktop_entry_valid() {
     local report
     report=$(desktop-file-validate "$stage/usr/share/applications/virgolande.desktop" 2>&1) || fail "$report"
