@@ -3,7 +3,7 @@
 # screenshots of the level choice, a Placing question with the disc green, and a correction.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-need_packages "${build_packages[@]}" xvfb xdotool x11-utils imagemagick
+need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick
 build "$project_dir/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
 out="$project_dir/screenshots"
@@ -11,6 +11,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 cleanup() {
     [ -n "${program:-}" ] && kill "$program" 2>/dev/null
+    [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null
     [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null
     rm -rf "$work"
 }
@@ -20,6 +21,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/n
 xserver=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# A window manager, as on a desktop: it maximises the window and frames the message boxes.
+openbox >/dev/null 2>&1 &
+manager=$!
+sleep 1
 
 "$project_dir/build/ui/virgolande" &
 program=$!
@@ -27,7 +32,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VIRGOLANDE$' | 
 
 # Client coordinates of the controls the pupil uses (the window's fixed layout).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
-shot() { sleep 0.4; import -window root -crop 1024x718+0+0 "$out/$1.png"; }
+shot() { sleep 0.5; import -window root "$out/$1.png"; }
 # Answers an open message box with its OK button (the box's default button).
 dismiss() {
     local box
@@ -45,7 +50,7 @@ shot level-choice
 click 184 132          # "Niveau 1 : graduation en dixièmes"
 click 484 128          # "Nouvelle série"
 for _ in $(seq 10); do
-    import -window root "$work/now.png"
+    import -window "$window" "$work/now.png"
     placing && break
     click "${valid[@]}"    # an empty reading is wrong: dismiss the message and OK the correction
     dismiss
