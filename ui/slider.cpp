@@ -46,16 +46,6 @@ public:
         return {};
     }
 
-    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                     const QPoint& point, const QWidget* widget) const override
-    {
-        if (control != CC_Slider)
-            return QProxyStyle::hitTestComplexControl(control, option, point, widget);
-        if (subControlRect(control, option, SC_SliderHandle, widget).contains(point))
-            return SC_SliderHandle;
-        return option->rect.contains(point) ? SC_SliderGroove : SC_None;
-    }
-
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
