@@ -38,6 +38,12 @@ QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// clLime and clRed of the design.
+QColor discColour(Indicator colour)
+{
+    return colour == Indicator::green ? QColor(0, 255, 0) : QColor(255, 0, 0);
+}
+
 Artwork artworkOf(Control control)
 {
     switch (control) {
@@ -169,7 +175,7 @@ void Tfm::createControls()
         control(entry.control)->setAccessibleName(qText(entry.name));
     // The answer box is named by the question above it, which changes for the correction.
     static_cast<QLabel*>(control(Control::consigne))->setBuddy(control(Control::rep));
-    setIndicator(Indicator::red);
+    showPrecision(Indicator::red);
 }
 
 void Tfm::bindEvents()
@@ -258,9 +264,16 @@ void Tfm::giveFocus(Control control)
 
 void Tfm::setIndicator(Indicator colour)
 {
+    // Called on every slider step: a screen reader hears a new name only when the colour changes.
+    if (static_cast<Disc*>(control(Control::preciz))->colour() != discColour(colour))
+        showPrecision(colour);
+}
+
+void Tfm::showPrecision(Indicator colour)
+{
     const bool green = colour == Indicator::green;
     auto* disc = static_cast<Disc*>(control(Control::preciz));
-    disc->setColour(green ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    disc->setColour(discColour(colour));
     // A screen reader cannot see the colour: the disc and the slider moving point A say it.
     const QString state = green ? QStringLiteral("vert") : QStringLiteral("rouge");
     disc->setAccessibleName(QStringLiteral("Précision : ") + state);

@@ -39,6 +39,7 @@ private:
     void createControls();
     void bindEvents();
     void FormCreate();
+    void showPrecision(Indicator colour);
 
     RandomSource& m_random;
     GameController m_game;
