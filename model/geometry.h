@@ -41,6 +41,23 @@ constexpr int markerLeftForPosition(int position)
     return position + sliderOffset;
 }
 
+inline constexpr double markerCrossCentre = 9.5;   // right of a marker's left
+
+// The slider position that brings A's cross (centred at position + 71.5) nearest to a
+// pointer at x, in client pixels, possibly fractional; 0..900. Of two equally near
+// positions the left one, so that a press on a graduation or a pixel either side of it
+// leaves A on that graduation.
+constexpr int positionUnderPointer(double x)
+{
+    const double halfDown = x - (sliderOffset + markerCrossCentre) - 0.5;
+    if (halfDown <= 0)
+        return 0;
+    if (halfDown >= sliderMaximum)
+        return sliderMaximum;
+    const int position = static_cast<int>(halfDown);
+    return position < halfDown ? position + 1 : position;
+}
+
 // Point A counts as on a graduation within one pixel of it.
 constexpr bool onGraduation(int position)
 {

@@ -47,6 +47,9 @@ private slots:
     void sliderReachesEveryTarget();
     void placementAroundTarget_data();
     void placementAroundTarget();
+    void positionUnderPointer_data();
+    void positionUnderPointer();
+    void pressOnEveryGraduationTurnsTheDiscGreen();
 };
 
 void TestGeometry::tickPositions_data()
@@ -158,6 +161,49 @@ void TestGeometry::placementAroundTarget()
         QVERIFY2(position >= 0 && position <= sliderMaximum, stepName(k).constData());
         QVERIFY2(onGraduation(position) == onAGraduation, stepName(k).constData());
         QVERIFY2(placementIsRight(markerLeftForPosition(position), q) == right, stepName(k).constData());
+    }
+}
+
+void TestGeometry::positionUnderPointer_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("position");
+    // A's cross is centred at position + 71.5: a pointer at x is between positions x - 72 and x - 71.
+    QTest::newRow("graduation 0") << 92.0 << 20;
+    QTest::newRow("a pixel left of graduation 0") << 91.0 << 19;
+    QTest::newRow("a pixel right of graduation 0") << 93.0 << 21;
+    QTest::newRow("between graduations 0 and 1") << 102.0 << 30;
+    QTest::newRow("a third of a pixel past a column") << 292.3 << 221;
+    QTest::newRow("two thirds of a pixel before a column") << 291.7 << 220;
+    QTest::newRow("left end of the line") << 72.0 << 0;
+    QTest::newRow("left of the line") << 10.0 << 0;
+    QTest::newRow("far left") << -1e12 << 0;
+    QTest::newRow("tip of the arrow") << 971.0 << 899;
+    QTest::newRow("right end of the slider") << 984.0 << 900;
+    QTest::newRow("far right") << 1e12 << 900;
+}
+
+void TestGeometry::positionUnderPointer()
+{
+    // A press puts A's cross under the pointer: the nearest position to x - 71.5, the left one of two, within 0..900.
+    QFETCH(double, x);
+    QFETCH(int, position);
+    QCOMPARE(::positionUnderPointer(x), position);
+}
+
+void TestGeometry::pressOnEveryGraduationTurnsTheDiscGreen()
+{
+    // A press on any drawn graduation, or a pixel either side of it, leaves A on that graduation.
+    for (int j = 0; j < 44; ++j) {
+        for (int dx : {-1, 0, 1}) {
+            const int position = ::positionUnderPointer(drawnGraduationX(j) + dx);
+            const QByteArray where = "graduation " + QByteArray::number(j) + ", " + QByteArray::number(dx);
+            QVERIFY2(onGraduation(position), where.constData());
+            const double cross = markerLeftForPosition(position) + 9.5;
+            QVERIFY2(std::abs(cross - drawnGraduationX(j)) <= 1.5, where.constData());
+        }
+        const int between = ::positionUnderPointer(drawnGraduationX(j) + 10);
+        QVERIFY(!onGraduation(between));
     }
 }
 
