@@ -163,7 +163,8 @@ void TestJeu::slidersAndJarAreSetUp()
     QCOMPARE(slider->pageStep(), 2);
     QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(slider->tickInterval(), 1);
-    QCOMPARE(slider->width() - Slider::thumbWidth, slider->maximum());
+    // The thumb, centred on A's cross, stays inside the box up to the last position.
+    QVERIFY(Slider::thumbRect(slider->maximum(), slider->height()).right() < slider->width());
 
     auto* jar = session.pupil.as<QProgressBar>(Control::jarre);
     QCOMPARE(jar->orientation(), Qt::Vertical);
@@ -227,6 +228,7 @@ void TestJeu::sliderNotifiesEveryMoveByThePupil_data()
     QTest::addColumn<QString>("move");
     QTest::addColumn<int>("position");
     QTest::newRow("drag") << "drag" << 437;
+    // A's cross comes under the pointer.
     QTest::newRow("click on the channel") << "click" << 600;
     QTest::newRow("right arrow") << "right" << 1;
     QTest::newRow("control right arrow") << "ctrl-right" << 1;
@@ -249,7 +251,7 @@ void TestJeu::sliderNotifiesEveryMoveByThePupil()
     if (move == "drag") {
         pupil.dragSliderTo(position);
     } else if (move == "click") {
-        pupil.click(Control::potard, QPoint(position + Slider::thumbWidth / 2, 4));
+        pupil.click(Control::potard, QPoint(position, 4));
     } else if (move == "right") {
         pupil.key(Qt::Key_Right);
     } else if (move == "ctrl-right") {

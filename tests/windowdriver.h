@@ -77,9 +77,10 @@ public:
         seriesStarted = true;
     }
 
+    // The thumb's notch, right under A's cross (between columns value - 1 and value).
     QPoint thumbCentre() const
     {
-        return {slider()->value() + Slider::thumbWidth / 2, slider()->height() / 2};
+        return {slider()->value(), slider()->height() / 2};
     }
 
     // Grabs the thumb and drags it, one pixel a position.

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Geometry and look of the slider whatever the desktop's style: the channel is the whole
-// box and the thumb a solid block, so that mouse positions map to exactly one position a pixel.
+// Geometry and look of the slider whatever the desktop's style: the thumb a solid block
+// centred on point A, so that positions map to exactly one position a pixel.
 class SliderStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -15,7 +15,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_SliderLength)
-            return Slider::thumbWidth;
+            return 2 * Slider::thumbHalfWidth;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -36,13 +36,13 @@ public:
         if (control != CC_Slider || !slider)
             return QProxyStyle::subControlRect(control, option, sub, widget);
         const QRect box = slider->rect;
-        if (sub == SC_SliderHandle) {
-            const int x = sliderPositionFromValue(slider->minimum, slider->maximum, slider->sliderPosition,
-                                                  box.width() - Slider::thumbWidth, slider->upsideDown);
-            return {box.x() + x, box.y(), Slider::thumbWidth, box.height()};
-        }
+        if (sub == SC_SliderHandle)
+            return Slider::thumbRect(slider->sliderPosition, box.height()).translated(box.topLeft());
+        // The groove, from which QSlider maps pixels to positions, runs from the thumb's
+        // left edge at the minimum to its right edge at the maximum.
         if (sub == SC_SliderGroove)
-            return box;
+            return {box.x() - Slider::thumbHalfWidth, box.y(),
+                    slider->maximum - slider->minimum + 2 * Slider::thumbHalfWidth, box.height()};
         return {};
     }
 
@@ -69,8 +69,11 @@ public:
                                       : QColor(0x1f, 0x5f, 0xbf);
         painter->fillRect(thumb, fill.darker(160));
         painter->fillRect(thumb.adjusted(1, 1, -1, -1), fill);
-        // A light grip line down the middle shows where the point is taken.
-        painter->fillRect(QRect(thumb.center().x(), thumb.y() + 2, 1, thumb.height() - 4), fill.lighter(180));
+        // The notch: two white columns right under A's cross, dark-edged so that it shows
+        // against the light channel at the ends of the box too.
+        const QRect notch(thumb.x() + Slider::thumbHalfWidth - 1, thumb.y(), 2, thumb.height());
+        painter->fillRect(notch.adjusted(-1, 0, 1, 0), fill.darker(220));
+        painter->fillRect(notch.adjusted(0, 1, 0, -1), Qt::white);
     }
 };
 
@@ -82,4 +85,9 @@ Slider::Slider(QWidget* parent)
     auto* style = new SliderStyle();
     style->setParent(this);
     setStyle(style);
+}
+
+QRect Slider::thumbRect(int position, int height)
+{
+    return {position - thumbHalfWidth, 0, 2 * thumbHalfWidth, height};
 }
