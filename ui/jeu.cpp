@@ -1,10 +1,12 @@
 #include "jeu.h"
 
 #include "assets/artwork.h"
+#include "clickguard.h"
 #include "controltable.h"
 #include "disc.h"
 #include "levelbutton.h"
 #include "picture.h"
+#include "pointerplacement.h"
 #include "slider.h"
 
 #include "model/geometry.h"
@@ -156,6 +158,11 @@ QWidget* Tfm::control(Control control) const
     return m_controls[static_cast<std::size_t>(control)];
 }
 
+qreal Tfm::designScale() const
+{
+    return 1.0;
+}
+
 void Tfm::createControls()
 {
     for (const ControlRow& row : controlTable) {
@@ -189,6 +196,10 @@ void Tfm::bindEvents()
             connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
                     [this, handler] { (m_game.*handler)(); });
     }
+    new PointerPlacement(*this);
+    new ClickGuard({static_cast<QAbstractButton*>(control(Control::valid)),
+                    static_cast<QAbstractButton*>(control(Control::ok))},
+                   this);
 }
 
 void Tfm::FormCreate()

@@ -19,6 +19,8 @@ public:
 
     const GameController& game() const { return m_game; }
     QWidget* control(Control control) const;
+    // Window pixels per design pixel: pointer positions are divided by it.
+    qreal designScale() const;
 
     using QWidget::setVisible;
 
