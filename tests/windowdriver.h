@@ -14,11 +14,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
 
 #include <functional>
 #include <set>
+
+// The pupil's hand: a mouse, or a finger on a touch screen (or a whiteboard's pen).
+enum class Hand { mouse, finger };
 
 // Plays the real window as a pupil does, with mouse clicks, drags and keys, and answers
 // each message box with its OK button after letting the test look at the window
@@ -91,6 +95,50 @@ public:
         QTest::mousePress(window(), Qt::LeftButton, {}, grab);
         QTest::mouseMove(window(), drop);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, drop);
+    }
+
+    // Presses, moves and lifts the mouse button or a finger, at points of the window.
+    void press(Hand hand, QPoint point)
+    {
+        if (hand == Hand::mouse)
+            QTest::mousePress(window(), Qt::LeftButton, {}, point);
+        else
+            QTest::touchEvent(window(), touchScreen()).press(0, point);
+    }
+    void moveTo(Hand hand, QPoint point)
+    {
+        if (hand == Hand::mouse)
+            QTest::mouseMove(window(), point);
+        else
+            QTest::touchEvent(window(), touchScreen()).move(0, point);
+    }
+    void lift(Hand hand, QPoint point)
+    {
+        if (hand == Hand::mouse)
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
+        else
+            QTest::touchEvent(window(), touchScreen()).release(0, point);
+    }
+    void tap(Hand hand, QPoint point)
+    {
+        press(hand, point);
+        lift(hand, point);
+    }
+    // As fast as a hand can: a double click, or two taps in a row.
+    void doubleClick(Hand hand, QPoint point)
+    {
+        if (hand == Hand::mouse) {
+            QTest::mouseDClick(window(), Qt::LeftButton, {}, point);
+        } else {
+            tap(hand, point);
+            tap(hand, point);
+        }
+    }
+
+    static QPointingDevice* touchScreen()
+    {
+        static QPointingDevice* const device = QTest::createTouchDevice();
+        return device;
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window(), key, modifiers); }
