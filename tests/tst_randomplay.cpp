@@ -54,7 +54,7 @@ public:
     // Does one thing to the window and says what it was.
     QString act()
     {
-        switch (below(12)) {
+        switch (below(16)) {
         case 0:
         case 1:
         case 2:
@@ -74,6 +74,14 @@ public:
             return clickValidOrOk();
         case 10:
             return chooseLevelAndStart();
+        case 11:
+            return dragPointA();
+        case 12:
+            return dragFromLine();
+        case 13:
+            return handOnSlider();
+        case 14:
+            return doubleClickValidOrOk();
         default:
             return answerRight();
         }
@@ -135,6 +143,64 @@ private:
         const QPoint point = pointIn(m_pupil.slider()->rect());
         clickWindow(m_pupil.inWindow(Control::potard, point));
         return QStringLiteral("click on the slider at %1").arg(point.x());
+    }
+
+    Hand anyHand() { return below(2) == 0 ? Hand::mouse : Hand::finger; }
+
+    static QString handName(Hand hand) { return hand == Hand::mouse ? QStringLiteral("mouse") : QStringLiteral("finger"); }
+
+    // Presses, drags through the middle and lets go, anywhere in the window.
+    QString drag(Hand hand, QPoint from, QPoint to, const QString& what)
+    {
+        const QRect window = m_pupil.fm().rect();
+        to.setX(std::clamp(to.x(), 0, window.width() - 1));
+        to.setY(std::clamp(to.y(), 0, window.height() - 1));
+        m_pupil.press(hand, from);
+        m_pupil.moveTo(hand, (from + to) / 2);
+        m_pupil.moveTo(hand, to);
+        m_pupil.lift(hand, to);
+        return QStringLiteral("%1 drag from %2,%3 to %4,%5 %6")
+            .arg(handName(hand))
+            .arg(from.x())
+            .arg(from.y())
+            .arg(to.x())
+            .arg(to.y())
+            .arg(what);
+    }
+
+    // Takes point A anywhere on its picture, shown or not, and lets go anywhere along the line, or off it.
+    QString dragPointA()
+    {
+        QWidget* pointA = m_pupil.widget(Control::pt);
+        const QPoint grab = pointA->mapTo(&m_pupil.fm(), pointIn(pointA->rect()));
+        return drag(anyHand(), grab, QPoint(below(1100) - 40, grab.y() + below(81) - 40), QStringLiteral("from A"));
+    }
+
+    // Presses on the line, or where it would be, and drags a little or far.
+    QString dragFromLine()
+    {
+        QWidget* line = m_pupil.widget(Control::dg);
+        const QPoint grab = line->mapTo(&m_pupil.fm(), pointIn(line->rect()));
+        const int reach = below(2) == 0 ? 30 : 600;
+        return drag(anyHand(), grab, grab + QPoint(below(2 * reach + 1) - reach, below(21) - 10),
+                    QStringLiteral("from the line"));
+    }
+
+    // A finger or the mouse on the slider's box or the strip just around it, a tap or a drag.
+    QString handOnSlider()
+    {
+        const QRect around = m_pupil.slider()->geometry().adjusted(-2, -9, 2, 10);
+        const QPoint grab = pointIn(around);
+        const QPoint drop = below(3) == 0 ? grab : grab + QPoint(below(301) - 150, below(11) - 5);
+        return drag(anyHand(), grab, drop, QStringLiteral("from around the slider"));
+    }
+
+    // As fast as a pupil can, on whichever of Valider and OK shows.
+    QString doubleClickValidOrOk()
+    {
+        const Hand hand = anyHand();
+        m_pupil.doubleClick(hand, m_pupil.inWindow(Control::valid, m_pupil.widget(Control::valid)->rect().center()));
+        return QStringLiteral("%1 double click on Valider/OK").arg(handName(hand));
     }
 
     // Slider keys, Tab around the window, Space and Enter on whatever has the keyboard.
@@ -274,6 +340,9 @@ QString brokenRule(const WindowDriver& pupil, bool messageOpen)
     const int position = pupil.slider()->value();
     if (inSeries && pupil.q().isPlacing() && pointA != markerLeftForPosition(position))
         return QStringLiteral("point A at %1, slider at %2").arg(pointA).arg(position);
+    // Every gesture lets go of A when the hand is lifted.
+    if (!messageOpen && pupil.slider()->isSliderDown())
+        return QStringLiteral("the slider is still held");
     const QColor disc = static_cast<const Disc*>(pupil.widget(Control::preciz))->colour();
     if (disc != (state.indicator == Indicator::green ? QColor(0, 255, 0) : QColor(255, 0, 0)))
         return QStringLiteral("disc %1 against the game's indicator").arg(disc.name());
