@@ -1,6 +1,8 @@
 // The cost of one step of the slider potard through the real window, against a bare slider
 // of the same size in a window of the same size: 900 one-position key moves a round, each
-// drawn and sent to the X server before the next, the two windows taking turns.
+// drawn and sent to the X server before the next, the two windows taking turns. Then the
+// same for a drag: point A itself dragged by the mouse one pixel a move, against the bare
+// slider's thumb.
 //   sliderstep ROUNDS
 #include "stats.h"
 
@@ -17,6 +19,9 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +60,63 @@ double stepAcross(QWidget& window, const QSlider& slider)
         QGuiApplication::sync();
     }
     return static_cast<double>(timer.nsecsElapsed()) / 1000.0 / sliderMaximum;
+}
+
+// Holds the mouse button down at `grab` and drags across the whole range, one pixel a
+// move, each painted and flushed; returns microseconds a pixel.
+double dragAcross(QWidget& window, QPoint grab, bool rightwards)
+{
+    QWindow* handle = window.windowHandle();
+    const int direction = rightwards ? 1 : -1;
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= sliderMaximum; ++i) {
+        QTest::mouseMove(handle, grab + QPoint(direction * i, 0));
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+    }
+    const double perPixel = static_cast<double>(timer.nsecsElapsed()) / 1000.0 / sliderMaximum;
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grab + QPoint(direction * sliderMaximum, 0));
+    return perPixel;
+}
+
+struct Measures {
+    std::vector<double> program;
+    std::vector<double> baseline;
+};
+
+// Takes both measures each round, the program's first in even rounds so that neither
+// always runs on a warmer machine; checks the program after each round.
+Measures alternate(int rounds, const std::function<double()>& program, const std::function<double()>& baseline,
+                   const std::function<void()>& check)
+{
+    Measures measures;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            measures.program.push_back(program());
+            measures.baseline.push_back(baseline());
+        } else {
+            measures.baseline.push_back(baseline());
+            measures.program.push_back(program());
+        }
+        check();
+    }
+    return measures;
+}
+
+void report(const char* title, const std::string& unit, const Measures& measures, const char* program,
+            const char* baseline)
+{
+    std::printf("%s (%d moves a round):\n", title, sliderMaximum);
+    printFigures("  " + unit + ", " + program, measures.program, "us");
+    printFigures("  " + unit + ", " + baseline, measures.baseline, "us");
+    printRatio("  " + unit + ", ratio", measures.program, measures.baseline, 1.5);
+}
+
+double perMove(int paints, int rounds)
+{
+    return double(paints) / (rounds * sliderMaximum);
 }
 
 void require(bool condition, const char* what)
@@ -98,22 +160,34 @@ int main(int argc, char* argv[])
 
     const PaintCounter potardPaints(potard);
     const PaintCounter sliderPaints(slider);
-    std::vector<double> program, baseline;
-    for (int round = 0; round < rounds; ++round) {
-        const bool programFirst = round % 2 == 0;
-        const double first = programFirst ? stepAcross(fm, *potard) : stepAcross(bare, *slider);
-        const double second = programFirst ? stepAcross(bare, *slider) : stepAcross(fm, *potard);
-        program.push_back(programFirst ? first : second);
-        baseline.push_back(programFirst ? second : first);
-        require(fm.control(Control::pt)->x() == markerLeftForPosition(potard->value()), "point A did not follow");
-    }
+    const Measures steps = alternate(
+        rounds, [&] { return stepAcross(fm, *potard); }, [&] { return stepAcross(bare, *slider); },
+        [&] { require(fm.control(Control::pt)->x() == markerLeftForPosition(potard->value()), "point A did not follow"); });
+    report("One slider step by key, painted and flushed", "step", steps, "virgolande window", "bare slider");
+    std::printf("  paints a step: potard %.2f, bare slider %.2f\n", perMove(potardPaints.paints(), rounds),
+                perMove(sliderPaints.paints(), rounds));
 
-    std::printf("One slider step by key, painted and flushed (%d steps a round):\n", sliderMaximum);
-    printFigures("  step, virgolande window", program, "us");
-    printFigures("  step, bare slider", baseline, "us");
-    printRatio("  step, ratio", program, baseline, 1.5);
-    std::printf("  paints a step: potard %.2f, bare slider %.2f\n",
-                double(potardPaints.paints()) / (rounds * sliderMaximum),
-                double(sliderPaints.paints()) / (rounds * sliderMaximum));
+    // Point A taken by its cross, the bare thumb by its notch, each dragged from one end to the other.
+    QWidget* pointA = fm.control(Control::pt);
+    const PaintCounter pointPaints(pointA);
+    const int sliderPaintsByKey = sliderPaints.paints();
+    require(slider->value() == potard->value(), "the two sliders are not at the same end");
+    const auto across = [](QWidget& window, QPoint grab, const QSlider& moved) {
+        return dragAcross(window, grab, moved.value() == 0);
+    };
+    const Measures drags = alternate(
+        rounds,
+        [&] { return across(fm, pointA->pos() + QPoint(10, 10), *potard); },
+        [&] { return across(bare, slider->pos() + QPoint(slider->value(), slider->height() / 2), *slider); },
+        [&] {
+            require(potard->value() == 0 || potard->value() == sliderMaximum, "point A did not follow the mouse");
+            require(pointA->x() == markerLeftForPosition(potard->value()), "point A left the slider");
+            slider->setValue(potard->value());
+        });
+    std::printf("\n");
+    report("One pixel of drag by the mouse, painted and flushed", "pixel", drags, "point A dragged",
+           "bare slider's thumb");
+    std::printf("  paints a pixel: point A %.2f, bare slider %.2f\n", perMove(pointPaints.paints(), rounds),
+                perMove(sliderPaints.paints() - sliderPaintsByKey, rounds));
     return 0;
 }
