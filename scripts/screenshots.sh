@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays VIRGOLANDE on a private X server (Xvfb) with real mouse and key events and saves
-# screenshots of the level choice, a Placing question with the disc green, and a correction.
+# screenshots of the level choice, point A dragged onto a graduation (the disc green), a
+# Placing question with A let go on a graduation, and a correction.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick
@@ -56,12 +57,18 @@ for _ in $(seq 10); do
     dismiss
     click "${valid[@]}"
 done
-# Drag the thumb by 20 pixels: point A on the first graduation, the disc turns green.
-for step in "mousemove --window $window 78 404" "mousedown 1" "mousemove --window $window 88 404" \
-            "mousemove --window $window 98 404" "mouseup 1"; do
-    xdotool $step
-    sleep 0.2
-done
+# Drag point A itself by its cross onto graduation 10, the disc green while the button is
+# still held; then on to the first graduation, where it is let go.
+drag() {
+    for step in "$@"; do
+        xdotool $step
+        sleep 0.2
+    done
+}
+drag "mousemove --window $window 72 353" "mousedown 1" "mousemove --window $window 150 354" \
+     "mousemove --window $window 250 356" "mousemove --window $window 292 356"
+shot dragging-a
+drag "mousemove --window $window 180 356" "mousemove --window $window 92 356" "mouseup 1"
 shot placing
 click "${valid[@]}"    # not the target: the correction comes
 shot correction-message
