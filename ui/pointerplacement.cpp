@@ -77,7 +77,10 @@ bool PointerPlacement::mouse(QWidget* widget, QMouseEvent* event)
         release();
         return true;
     default:
-        // A press, or the second press of a double click.
+        // A press, or the second press of a double click. A mouse drag still under way lost
+        // its release (to another window, say): this press ends it.
+        if (mouseDrag)
+            release();
         if (m_drag)
             return true;
         return event->button() == Qt::LeftButton && press(widget, event->position(), noTouch);
