@@ -196,6 +196,7 @@ void Tfm::bindEvents()
             connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
                     [this, handler] { (m_game.*handler)(); });
     }
+    // Point A moved by hand through the slider; a double click on Valider or OK counts once.
     new PointerPlacement(*this);
     new ClickGuard({static_cast<QAbstractButton*>(control(Control::valid)),
                     static_cast<QAbstractButton*>(control(Control::ok))},

@@ -19,7 +19,8 @@ public:
 
     const GameController& game() const { return m_game; }
     QWidget* control(Control control) const;
-    // Window pixels per design pixel: pointer positions are divided by it.
+    // Window pixels per design pixel, 1 at the designed size: a pointer's design x is its
+    // x in the window divided by it.
     qreal designScale() const;
 
     using QWidget::setVisible;
