@@ -42,8 +42,8 @@ void addHands(const char* name, const std::function<void(QTestData&)>& row)
     }
 }
 
-// Window points of A's cross centre (between two columns: the right one), of its letter
-// and of the line, for A's left at `left`.
+// The window point on A's cross centre (the right one of its two middle columns), for A's
+// left at `left`.
 QPoint crossOf(int left)
 {
     return {left + 10, 353};
