@@ -18,6 +18,13 @@ namespace {
 
 constexpr int warmUpSeries = 10;
 
+// AddressSanitizer keeps freed memory in quarantine: under it the resident figures are its own.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool memoryIsTheProgram = false;
+#else
+constexpr bool memoryIsTheProgram = true;
+#endif
+
 // A line of /proc/self/status in KiB: VmHWM is the peak resident set, VmRSS the current one.
 double statusMiB(const std::string& field)
 {
@@ -89,6 +96,10 @@ int main(int argc, char* argv[])
     const Memory last;
     std::printf("%d whole series through the real window in %.1f s (%.1f ms a series)\n", seriesCount,
                 timer.elapsed() / 1000.0, double(timer.elapsed()) / seriesCount);
+    if (!memoryIsTheProgram) {
+        std::printf("  built with AddressSanitizer: no memory figures, its quarantine holds what is freed\n");
+        return 0;
+    }
     std::printf("  peak resident memory after %4d series: %8.2f MiB (now %.2f MiB)\n", warmUpSeries, warm.peak,
                 warm.current);
     std::printf("  peak resident memory after %4d series: %8.2f MiB (now %.2f MiB)\n", seriesCount, last.peak,

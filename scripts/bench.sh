@@ -19,8 +19,7 @@ XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1280x1600x24 -nolisten tcp" b
 ' bench "$dir" "$rounds"
 
 # A whole school day in the real window, offscreen as in the tests: the memory must not grow.
-# Then the same day built with AddressSanitizer, whose leak check reports at the exit; its
-# memory figures count the sanitizer's own quarantine and are not the program's.
+# Then the same day built with AddressSanitizer, whose leak check reports at the exit.
 echo
 XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$dir/bench/soak" 1000
 asan="$project_dir/build-bench-asan"
