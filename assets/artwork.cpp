@@ -190,9 +190,9 @@ QImage windowIconImage()
     return iconImage(paintPattern, 1.0);
 }
 
-QImage programIconImage()
+QImage programIconImage(qreal devicePixelRatio)
 {
-    return iconImage(paintProgramIcon, 1.0);
+    return iconImage(paintProgramIcon, devicePixelRatio);
 }
 
 QIcon windowIcon()

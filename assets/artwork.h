@@ -22,8 +22,9 @@ QImage artworkImage(Artwork artwork, qreal devicePixelRatio = 1.0);
 
 // 32 x 32 abstract pattern for the window's frame.
 QImage windowIconImage();
-// The same pattern with a black square bearing a bright green 6, for the program file.
-QImage programIconImage();
+// The same pattern with a black square bearing a bright green 6, for the program file;
+// drawn at 32 x 32 x devicePixelRatio for the larger icons of menus and software centres.
+QImage programIconImage(qreal devicePixelRatio = 1.0);
 
 QIcon windowIcon();
 QIcon programIcon();

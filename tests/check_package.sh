@@ -2,24 +2,46 @@
 # Checks of the installed tree and of the Debian package, one CTest test per check:
 #   check_package.sh CHECK BUILD_DIR WORK_DIR
 # CHECK names one of the functions below; install_tree and build_deb prepare WORK_DIR/stage
-# and WORK_DIR/unpacked for the others.
+# and WORK_DIR/unpacked for the others. A check that needs Debian's packaging tools where
+# they are missing ends with status 77, which CTest reports as skipped.
 set -euo pipefail
 
 check=$1
 build=$2
 work=$3
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 stage=$work/stage
 debs=$work/debs
 unpacked=$work/unpacked
+app_id=$VIRGOLANDE_APP_ID
+icon_sides=(32 48 64 128 256)
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Prints the untranslated value of a key of the desktop entry's main group.
+skip_without() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (Debian's packaging tools: dpkg-dev, debhelper, lintian)"
+            exit 77
+        fi
+    done
+}
+
+# Sets deb to the one binary package the Debian build made.
+need_deb() {
+    skip_without dpkg-buildpackage lintian
+    local packages=("$debs"/virgolande_*.deb)
+    [ -f "${packages[0]}" ] || fail "no package was built"
+    deb=${packages[0]}
+}
+
+# Prints the untranslated value of a key of the desktop entry's main group in TREE.
 desktop_key() {
-    sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$stage/usr/share/applications/virgolande.desktop"
+    sed -n "/^\[Desktop Entry\]/,/^\[/s/^$2=//p" "$1/usr/share/applications/$app_id.desktop"
 }
 
 # "cmake --install" puts the whole program into a fresh tree.
@@ -28,37 +50,55 @@ install_tree() {
     DESTDIR=$stage cmake --install "$build" --prefix /usr
 }
 
-# "cpack -G DEB" builds one package, unpacked here as dpkg would install it.
+# "dpkg-buildpackage" builds the package from a copy of the sources (the build's own
+# folders and the repository left out), unpacked here as dpkg would install it.
 build_deb() {
-    rm -rf "$debs" "$unpacked"
-    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$debs"
-    local packages=("$debs"/*.deb)
-    [ ${#packages[@]} -eq 1 ] || fail "expected one package, got: ${packages[*]}"
-    dpkg-deb -x "${packages[0]}" "$unpacked"
+    skip_without dpkg-buildpackage lintian
+    local tree=$work/source/virgolande
+    rm -rf "$work/source" "$debs" "$unpacked"
+    mkdir -p "$tree" "$debs"
+    tar -C "$source_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' \
+        --exclude=node_modules -c . | tar -C "$tree" -x
+    (cd "$tree" && dpkg-buildpackage -us -uc -b -j"$(nproc)")
+    mv "$work/source"/*.deb "$work/source"/*.changes "$work/source"/*.buildinfo "$debs"/
+    rm -rf "$work/source"
+    need_deb
+    dpkg-deb -x "$deb" "$unpacked"
+}
+
+# Lintian finds nothing to warn about in the package nor in the upload's description.
+deb_lintian() {
+    need_deb
+    lintian --fail-on error,warning --display-info "$debs"/*.changes
 }
 
 # The desktop entry passes freedesktop validation with nothing to warn about.
 desktop_entry_valid() {
-    local report
-    report=$(desktop-file-validate "$stage/usr/share/applications/virgolande.desktop" 2>&1) || fail "$report"
+    local tree=$1 report
+    report=$(desktop-file-validate "$tree/usr/share/applications/$app_id.desktop" 2>&1) || fail "$report"
     [ -z "$report" ] || fail "$report"
 }
 
-# The menu entry starts the installed program and shows the installed icon.
-desktop_entry_resolves() {
-    local exec icon
-    exec=$(desktop_key Exec)
-    icon=$(desktop_key Icon)
-    [ -x "$stage/usr/bin/${exec%% *}" ] || fail "Exec=$exec is not an installed program"
-    [ -f "$stage/usr/share/icons/hicolor/32x32/apps/$icon.png" ] || fail "Icon=$icon is not an installed icon"
+# The metainfo is valid AppStream, pedantic hints included, and names an installed desktop
+# entry and icon. --no-net: the screenshots' web address is configured at build time and
+# need not be online where the tests run.
+metainfo_valid() {
+    local tree=$1 report
+    report=$(appstreamcli validate-tree --pedantic --no-net "$tree" 2>&1) || fail "$report"
+    echo "$report"
+    grep -Eq '^[EWIP]: ' <<<"$report" && fail "AppStream has remarks"
+    return 0
 }
 
-# The metainfo is valid AppStream and names an installed desktop entry.
-# --no-net: the screenshots' web address is configured at build time and need not be online
-# where the tests run. The id is the program's name because the project has no web domain
-# that a reverse-DNS id could honestly name; everything else must pass as it is.
-metainfo_valid() {
-    appstreamcli validate-tree --no-net --override=cid-desktopapp-is-not-rdns=info "$stage"
+# The menu entry starts the installed program and shows icons installed at every size.
+desktop_entry_resolves() {
+    local tree=$1 exec icon side
+    exec=$(desktop_key "$tree" Exec)
+    icon=$(desktop_key "$tree" Icon)
+    [ -x "$tree/usr/bin/${exec%% *}" ] || fail "Exec=$exec is not an installed program"
+    for side in "${icon_sides[@]}"; do
+        [ -f "$tree/usr/share/icons/hicolor/${side}x$side/apps/$icon.png" ] || fail "Icon=$icon is not installed at $side pixels"
+    done
 }
 
 # Only the program and its data are installed: no build libraries, headers or tools.
@@ -68,16 +108,23 @@ only_program_installed() {
     [ -z "$stray" ] || fail "installed but not part of the program: $stray"
 }
 
-# The package holds exactly what "cmake --install" installs.
+# The package holds what "cmake --install" installs, the manual compressed, with Debian's
+# copyright and changelog in place of the licence text.
 deb_matches_install() {
-    diff <(cd "$stage" && find . -type f | sort) <(cd "$unpacked" && find . -type f | sort) \
+    need_deb
+    local doc=./usr/share/doc/virgolande
+    diff <(cd "$stage" && find . -type f ! -path "$doc/LICENSE" | sort) \
+         <(cd "$unpacked" && find . -type f ! -path "$doc/copyright" ! -path "$doc/changelog.gz" \
+               | sed 's|^\(./usr/share/man/.*\)\.gz$|\1|' | sort) \
         || fail "package and installed tree differ"
+    [ -f "$unpacked/$doc/copyright" ] || fail "no copyright file"
 }
 
 # The package depends on Qt 6 Widgets and Gui (which carries the X11 platform plugin) and on the window's font.
 deb_depends() {
     local depends
-    depends=$(dpkg-deb -f "$debs"/*.deb Depends)
+    need_deb
+    depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     for package in libqt6widgets6 libqt6gui6 fonts-comic-neue; do
         grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
@@ -87,6 +134,7 @@ deb_depends() {
 # The program unpacked from the package opens its window and paints it: a light face with
 # dark text on it, not a blank or black rectangle.
 deb_program_paints() {
+    need_deb
     tmp=$(mktemp -d)
     trap 'kill ${program:-} ${xserver:-} 2>/dev/null; rm -rf "$tmp"' EXIT
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
@@ -114,4 +162,9 @@ deb_program_paints() {
 }
 
 declare -F "$check" >/dev/null || fail "unknown check $check"
-"$check"
+case $check in
+    desktop_entry_valid | metainfo_valid | desktop_entry_resolves)
+        # These take the tree to check: the installed one, or the package's with "deb".
+        if [ "${4:-}" = deb ]; then need_deb; "$check" "$unpacked"; else "$check" "$stage"; fi ;;
+    *) "$check" ;;
+esac

@@ -1,4 +1,4 @@
-// The icon installed for the desktop menus, against the program's own drawing.
+// The icons installed for the desktop menus, against the program's own drawing.
 #include "assets/artwork.h"
 
 #include <QImage>
@@ -9,19 +9,24 @@ class TestInstalledIcon : public QObject
     Q_OBJECT
 
 private slots:
-    // The installed icon is 32 x 32, as its hicolor folder says.
-    void isThirtyTwoPixelsSquare()
+    void isTheProgramIcon_data()
     {
-        const QImage installed(QStringLiteral(INSTALLED_ICON));
-        QVERIFY2(!installed.isNull(), INSTALLED_ICON);
-        QCOMPARE(installed.size(), QSize(32, 32));
+        QTest::addColumn<int>("side");
+        for (const int side : {32, 48, 64, 128, 256})
+            QTest::addRow("%d", side) << side;
     }
 
-    // Every pixel of the installed icon is the program icon's, transparency included.
+    // Each installed icon has the size its hicolor folder says, and every pixel of it is the
+    // program icon's drawn at that size, transparency included.
     void isTheProgramIcon()
     {
-        const QImage installed = QImage(QStringLiteral(INSTALLED_ICON)).convertToFormat(QImage::Format_ARGB32);
-        const QImage drawn = programIconImage().convertToFormat(QImage::Format_ARGB32);
+        QFETCH(int, side);
+        const QString path = QStringLiteral(INSTALLED_ICONS "/%1x%1/apps/" APP_ID ".png").arg(side);
+        const QImage installed = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!installed.isNull(), qPrintable(path));
+        QCOMPARE(installed.size(), QSize(side, side));
+        QImage drawn = programIconImage(side / 32.0).convertToFormat(QImage::Format_ARGB32);
+        drawn.setDevicePixelRatio(1.0);
         QCOMPARE(installed, drawn);
     }
 };

@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("virgolande"));
     QApplication::setApplicationDisplayName(QStringLiteral("VIRGOLANDE"));
     QApplication::setWindowIcon(programIcon());
+    // Desktops find the menu entry, and its icons, by this name.
+    QApplication::setDesktopFileName(QStringLiteral(VIRGOLANDE_APP_ID));
 
     RandomEngine random;
     Tfm fm(random);
