@@ -39,6 +39,16 @@ public:
     bool seriesStarted = false;
 
     Tfm& fm() const { return m_fm; }
+
+    // The message box on screen, if any.
+    static QMessageBox* openMessage()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
     QWidget* widget(Control control) const { return m_fm.control(control); }
     template <class T>
     T* as(Control control) const { return static_cast<T*>(widget(control)); }

@@ -1,15 +1,39 @@
+#include "appearance.h"
 #include "assets/artwork.h"
 #include "jeu.h"
 #include "model/random.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+// Without a display Qt would print advice in English and abort; a pupil's teacher gets one
+// line in French and a plain failure status instead.
+bool displayMissing()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+           && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (displayMissing()) {
+        std::fputs("virgolande : une session graphique est nécessaire pour lancer ce programme.\n", stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("virgolande"));
     QApplication::setApplicationDisplayName(QStringLiteral("VIRGOLANDE"));
     QApplication::setWindowIcon(programIcon());
+    setUpApplication(app);
 
     RandomEngine random;
     Tfm fm(random);

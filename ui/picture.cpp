@@ -9,14 +9,24 @@ Picture::Picture(Artwork artwork, QWidget* parent)
 {
 }
 
+void Picture::setScale(qreal scale, QPointF origin)
+{
+    m_scale = scale;
+    m_origin = origin;
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent* /*event*/)
 {
     // Painting through the widget's own painter keeps the slanted strokes at the screen's
     // full resolution; the background is left alone so the picture stays transparent.
     const QSize natural = artworkSize(m_artwork);
-    const qreal scale = std::min({1.0, qreal(width()) / natural.width(),
-                                  qreal(height()) / natural.height()});
+    const QSizeF box = QSizeF(size()) / m_scale;
+    const qreal shrink = std::min({1.0, box.width() / natural.width(), box.height() / natural.height()});
     QPainter painter(this);
-    painter.scale(scale, scale);
+    // At another scale the strokes fall between pixels: shaded, they keep their exact place.
+    painter.setRenderHint(QPainter::Antialiasing, m_scale != 1.0);
+    painter.translate(m_origin);
+    painter.scale(m_scale * shrink, m_scale * shrink);
     paintArtwork(painter, m_artwork);
 }

@@ -12,10 +12,16 @@ class SliderStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
+    static int thumbPixels(const QWidget* widget)
+    {
+        const auto* slider = qobject_cast<const Slider*>(widget);
+        return slider ? slider->thumbPixels() : Slider::thumbWidth;
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_SliderLength)
-            return Slider::thumbWidth;
+            return thumbPixels(widget);
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -38,8 +44,8 @@ public:
         const QRect box = slider->rect;
         if (sub == SC_SliderHandle) {
             const int x = sliderPositionFromValue(slider->minimum, slider->maximum, slider->sliderPosition,
-                                                  box.width() - Slider::thumbWidth, slider->upsideDown);
-            return {box.x() + x, box.y(), Slider::thumbWidth, box.height()};
+                                                  box.width() - thumbPixels(widget), slider->upsideDown);
+            return {box.x() + x, box.y(), thumbPixels(widget), box.height()};
         }
         if (sub == SC_SliderGroove)
             return box;
@@ -60,8 +66,8 @@ public:
 
         // A sunken channel across the box, then the thumb over it.
         const QRect channel(box.x(), box.center().y() - 1, box.width(), 3);
-        painter->fillRect(channel, palette.color(QPalette::Mid));
-        painter->fillRect(channel.adjusted(0, 1, 0, 0), palette.color(QPalette::Dark));
+        painter->fillRect(channel, palette.color(QPalette::Dark));
+        painter->fillRect(channel.adjusted(0, 1, 0, 0), palette.color(QPalette::Shadow));
 
         const QRect thumb = subControlRect(control, option, SC_SliderHandle, widget);
         const QColor fill = !enabled ? palette.color(QPalette::Mid)
@@ -75,6 +81,12 @@ public:
 };
 
 } // namespace
+
+void Slider::setScale(qreal scale)
+{
+    m_scale = scale;
+    update();
+}
 
 Slider::Slider(QWidget* parent)
     : QSlider(Qt::Horizontal, parent)

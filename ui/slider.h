@@ -11,6 +11,13 @@ class Slider : public QSlider {
 public:
     explicit Slider(QWidget* parent = nullptr);
 
-    // Width of the thumb; the channel spans the rest, one pixel a position.
+    // Width of the thumb in design pixels; the channel spans the rest, one design pixel a position.
     static constexpr int thumbWidth = 13;
+
+    // Window pixels per design pixel: the thumb grows and shrinks with the window.
+    void setScale(qreal scale);
+    int thumbPixels() const { return qRound(thumbWidth * m_scale); }
+
+private:
+    qreal m_scale = 1.0;
 };
