@@ -10,12 +10,16 @@ Jar::Jar(QWidget* parent)
 
 void Jar::paintEvent(QPaintEvent* event)
 {
-    if (value() > minimum()) {
+    if (value() > minimum())
         QProgressBar::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
-    QStyleOptionProgressBar option;
-    initStyleOption(&option);
-    painter.drawControl(QStyle::CE_ProgressBarGroove, option);
+    if (value() == minimum()) {
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_ProgressBarGroove, option);
+    }
+    // The style's light grey frame is too faint beside the window's face.
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

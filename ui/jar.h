@@ -2,8 +2,8 @@
 
 #include <QProgressBar>
 
-// The score jar jarre: a vertical bar that fills upwards, showing only its frame when empty
-// (the style would otherwise draw a one-pixel line of the fill colour at the bottom).
+// The score jar jarre: a vertical bar that fills upwards in a dark frame, showing only the
+// frame when empty (the style would otherwise draw a one-pixel line of the fill colour).
 class Jar : public QProgressBar {
     Q_OBJECT
 
