@@ -170,8 +170,10 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
     // The window keeps the light face its pictures were drawn for, whatever the desktop's theme.
     setPalette(windowPalette());
     setAutoFillBackground(true);
-    // Buttons show where the keyboard is from the start, not only once Tab has been pressed.
+    // Buttons show where the keyboard is from the start, not only once Tab has been pressed;
+    // Qt forgets it when the window is activated or clicked.
     setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [this] { setAttribute(Qt::WA_KeyboardFocusChange); });
     m_textFont = designFont();
     // Never taller or wider than the screen's free area, leaving room for a title bar.
     const QSize room = screen()->availableGeometry().size() - QSize(0, 32);
