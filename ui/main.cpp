@@ -6,17 +6,25 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // Without a display Qt would print advice in English and abort; a pupil's teacher gets one
 // line in French and a plain failure status instead.
-bool displayMissing()
+bool displayMissing(int argc, char* argv[])
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // A platform named on the command line or in the environment is left to Qt.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return false;
+    }
     return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
     return false;
 #endif
 }
@@ -25,7 +33,7 @@ bool displayMissing()
 
 int main(int argc, char* argv[])
 {
-    if (displayMissing()) {
+    if (displayMissing(argc, argv)) {
         std::fputs("virgolande : une session graphique est nécessaire pour lancer ce programme.\n", stderr);
         return 1;
     }
