@@ -4,7 +4,8 @@ set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages needed to build and run the program.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue)
+# fonts-comic-neue and qt6-translations-l10n are built into the program.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt6-translations-l10n)
 
 # Installs the packages that are not installed yet; quick when nothing is missing.
 need_packages() {
