@@ -11,6 +11,8 @@ Picture::Picture(Artwork artwork, QWidget* parent)
 
 void Picture::setScale(qreal scale, QPointF origin)
 {
+    if (scale == m_scale && origin == m_origin)
+        return;
     m_scale = scale;
     m_origin = origin;
     update();
