@@ -76,6 +76,7 @@ private slots:
     void everyControlInsideTheFreeAreaAtEveryPhase();
     void drawingsStandOnTheirGraduations();
     void zoomKeysInOutAndBack();
+    void smallestWindowShowsEverything();
 
 private:
     // The area a maximised window gets: the screen less the panel.
@@ -249,6 +250,26 @@ void TestScreens::zoomKeysInOutAndBack()
     QCOMPARE(fm.left(Control::pt), pointA + 1);
     pupil.key(Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(fm.designScale(), first);
+}
+
+void TestScreens::smallestWindowShowsEverything()
+{
+    // The window cannot be made smaller than a size that fits the screen, and at that size
+    // the whole exercise still shows inside it.
+    Tfm& fm = m_session->fm;
+    WindowDriver& pupil = m_session->pupil;
+    const QSize smallest = fm.minimumSize();
+    QVERIFY(smallest.width() >= 400 && smallest.height() >= 280);
+    QVERIFY(freeArea().width() >= smallest.width() && freeArea().height() >= smallest.height());
+    fm.resize(1, 1);
+    QTRY_COMPARE(fm.size(), smallest);
+    pupil.start(Level::hundredths);
+    pupil.slider()->setValue(sliderMaximum);
+    for (const ControlRow& row : controlTable) {
+        QWidget* widget = fm.control(row.control);
+        if (widget->isVisible())
+            QVERIFY2(fm.rect().contains(widget->geometry()), row.name.data());
+    }
 }
 
 int main(int argc, char* argv[])
