@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 Picture::Picture(Artwork artwork, QWidget* parent)
     : QWidget(parent), m_artwork(artwork)
@@ -26,9 +27,16 @@ void Picture::paintEvent(QPaintEvent* /*event*/)
     const QSizeF box = QSizeF(size()) / m_scale;
     const qreal shrink = std::min({1.0, box.width() / natural.width(), box.height() / natural.height()});
     QPainter painter(this);
-    // At another scale the strokes fall between pixels: shaded, they keep their exact place.
-    painter.setRenderHint(QPainter::Antialiasing, m_scale != 1.0);
+    // At a scale that is no whole number of device pixels, strokes fall between pixels:
+    // shaded, they keep their place and their thin graduations, which would otherwise vanish.
+    const qreal device = m_scale * devicePixelRatioF();
+    const bool shaded = device != std::round(device);
+    painter.setRenderHint(QPainter::Antialiasing, shaded);
     painter.translate(m_origin);
     painter.scale(m_scale * shrink, m_scale * shrink);
     paintArtwork(painter, m_artwork);
+    // Twice over, a graduation thinner than a pixel and split between two stays dark enough
+    // to read (3:1 on the face); whole pixels and the strokes' places are unchanged.
+    if (shaded)
+        paintArtwork(painter, m_artwork);
 }
