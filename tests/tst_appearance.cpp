@@ -2,6 +2,7 @@
 // texts readable and whole whatever the font, Qt's own texts in French, the keypad's comma,
 // the focus frame, the empty jar, and closing while a message is open.
 #include "offscreen.h"
+#include "pixels.h"
 #include "seeds.h"
 #include "windowdriver.h"
 
@@ -24,19 +25,6 @@
 #include <map>
 
 namespace {
-
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-qreal luminance(QColor c)
-{
-    const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-qreal contrast(QColor a, QColor b)
-{
-    const qreal la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour in a region that differs most from the background: the ink drawn on it.
 QColor strongestInk(const QImage& image, QRect region, QColor background)

@@ -1,6 +1,7 @@
 // The real window on one screen of a table (size, scale, panel), chosen by VIRGOLANDE_TEST_SCREEN
 // as "WIDTHxHEIGHT@SCALE+PANEL": it fits the free area and keeps its drawings on their graduations.
 #include "offscreen.h"
+#include "pixels.h"
 #include "seeds.h"
 #include "windowdriver.h"
 
@@ -201,6 +202,20 @@ void TestScreens::drawingsStandOnTheirGraduations()
         QVERIFY2(std::abs(cross - graduation) <= 0.5 + designPerDevice,
                  qPrintable(QStringLiteral("cross at %1, graduation at %2").arg(cross).arg(graduation)));
     };
+
+    // Every graduation shows, dark against the face, however thin the scale makes it.
+    const QImage lineOnly = only({Control::dg});
+    const QRgb face = lineOnly.pixel(2, 2);
+    for (int j = 0; j < graduationCount; ++j) {
+        const QRectF band(graduationX(j) - 1, 344, 3, 6);
+        const QRect device((band.topLeft() / designPerDevice).toPoint(), (band.bottomRight() / designPerDevice).toPoint());
+        qreal strongest = 1;
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x)
+                strongest = std::max(strongest, contrast(lineOnly.pixelColor(x, y), QColor(face)));
+        // 3:1 against the face, as WCAG asks of graphics.
+        QVERIFY2(strongest >= 3, qPrintable(QStringLiteral("graduation %1 faint: %2:1").arg(j).arg(strongest)));
+    }
 
     // Placing: point A brought onto the target, then the correction beside a wrong answer.
     QVERIFY(pupil.q().isPlacing());
