@@ -11,7 +11,9 @@
 void setUpApplication(QApplication& app)
 {
     // The slider, jar and buttons were laid out for one style; the desktop's may differ.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Without a desktop theme it is already the one: no second style to build then.
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Nothing of the number line may be mirrored, whatever the arguments or the locale.
     QApplication::setLayoutDirection(Qt::LeftToRight);
     auto* translator = new QTranslator(&app);
