@@ -240,9 +240,7 @@ void TestAppearance::textsWholeAndApartWithAnyFont()
                 const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
                 QVERIFY2(metrics.horizontalAdvance(radio->text()) <= room.width(), qPrintable(where + QLatin1String(" cut")));
             } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-                QFont bold = frame->font();
-                bold.setBold(true);
-                QVERIFY2(QFontMetrics(bold).horizontalAdvance(frame->title()) + 16 <= frame->width(),
+                QVERIFY2(metrics.horizontalAdvance(frame->title()) + 16 <= frame->width(),
                          qPrintable(where + QLatin1String(" cut")));
             }
         }

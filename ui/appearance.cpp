@@ -28,7 +28,6 @@ QFont designFont()
     QFont font(QStringLiteral("Comic Sans MS"));
 #else
     static const QString family = [] {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Bold.otf"));
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("Comic Neue") : families.front();
