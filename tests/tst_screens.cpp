@@ -179,7 +179,7 @@ void TestScreens::everyControlInsideTheFreeAreaAtEveryPhase()
 void TestScreens::drawingsStandOnTheirGraduations()
 {
     // Scaled or not, the cross of point A and of the red marker is centred on its graduation
-    // as designed, within a pixel of the screen, as drawn on the screen.
+    // as designed, within half a pixel of the screen, as drawn on the screen.
     Tfm& fm = m_session->fm;
     WindowDriver& pupil = m_session->pupil;
     pupil.start(Level::hundredths);
@@ -198,8 +198,8 @@ void TestScreens::drawingsStandOnTheirGraduations()
         // The graduation, above the axis, within a graduation's reach of the target.
         const qreal graduation = inkCentre(lineOnly, QRectF(graduationLeft - 5, 344, 10, 6), designPerDevice);
         // Half a design pixel as designed (the cross is centred on the graduation's left edge),
-        // plus the device pixel that a control's place is rounded to.
-        QVERIFY2(std::abs(cross - graduation) <= 0.5 + designPerDevice,
+        // plus half a pixel of the screen, to which a control's place is rounded.
+        QVERIFY2(std::abs(cross - graduation) <= 0.5 + designPerDevice / 2,
                  qPrintable(QStringLiteral("cross at %1, graduation at %2").arg(cross).arg(graduation)));
     };
 
