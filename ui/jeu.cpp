@@ -302,6 +302,7 @@ void Tfm::placeControl(Control control)
     // Edges rounded alike, so neighbours that touch in the design still touch.
     const QPoint topLeft = exact.toPoint();
     QRect box(topLeft, exactEnd.toPoint() - QPoint(1, 1));
+    // Labels size themselves to their caption from their left edge, except the wrapped welcome.
     if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
         box.setWidth(label->sizeHint().width());
     widget->setGeometry(box);
