@@ -12,7 +12,8 @@
 
 #include <array>
 
-// Everything is painted with antialiasing off and with shapes whose edges either fall on
+// Everything is painted (with antialiasing off, unless the painter has it on to draw at a
+// scale that is no whole number) with shapes whose edges either fall on
 // pixel boundaries or cross pixel centres cleanly, so that at ratio 1 each picture has
 // exactly its ink colour and transparency, while the slanted strokes are still rasterised
 // at the full resolution of denser screens.
@@ -158,7 +159,6 @@ QSize artworkSize(Artwork artwork)
 void paintArtwork(QPainter& painter, Artwork artwork)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(artwork == Artwork::correctionMarker ? QColor(255, 0, 0) : QColor(Qt::black));
     switch (artwork) {

@@ -14,7 +14,8 @@ enum class Artwork { line, tick, marker, correctionMarker };
 // Size in logical pixels: line 900 x 20, tick 5 x 50, markers 20 x 50.
 QSize artworkSize(Artwork artwork);
 
-// Paints the picture with its top-left corner at (0, 0), in logical pixels.
+// Paints the picture with its top-left corner at (0, 0), in logical pixels, shaded at the
+// edges only when the painter's antialiasing is on.
 void paintArtwork(QPainter& painter, Artwork artwork);
 
 // The picture rendered on a transparent image of artworkSize() x devicePixelRatio.

@@ -4,7 +4,8 @@ set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages needed to build and run the program (debian/control's Build-Depends, and g++).
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue)
+# fonts-comic-neue and qt6-translations-l10n are built into the program.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt6-translations-l10n)
 # And to test it: a private X server and the tools that drive and photograph it, the
 # validators of the menu entry and metainfo, Debian's tools that build and check the package.
 test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian)

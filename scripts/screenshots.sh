@@ -1,38 +1,55 @@
 #!/usr/bin/env bash
-# Plays VIRGOLANDE on a private X server (Xvfb) with real mouse and key events and saves
-# screenshots of the level choice, point A dragged onto a graduation (the disc green), a
-# Placing question with A let go on a graduation, and a correction.
+# Plays VIRGOLANDE on private X servers (Xvfb) with real mouse and key events and saves
+# screenshots: the level choice, point A dragged onto a graduation (the disc green), a
+# Placing question with A let go on a graduation, and a correction; the window on a dark
+# desktop; and a Placing question on a small screen.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick
+need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick qt6ct
 build "$project_dir/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
 out="$project_dir/screenshots"
 mkdir -p "$out"
 work=$(mktemp -d)
-cleanup() {
-    [ -n "${program:-}" ] && kill "$program" 2>/dev/null
-    [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null
-    [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null
-    rm -rf "$work"
+stop_desktop() {
+    local pid
+    for pid in ${others:-} ${program:-} ${manager:-} ${xserver:-}; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    others='' program='' manager='' xserver=''
 }
-trap cleanup EXIT
+trap 'stop_desktop; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xserver=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-# A window manager, as on a desktop: it maximises the window and frames the message boxes.
-openbox >/dev/null 2>&1 &
-manager=$!
-sleep 1
+# start_desktop SIZE [Xvfb options...]: an X server with a window manager, as on a desktop:
+# it maximises the window and frames the message boxes.
+start_desktop() {
+    local size=$1
+    shift
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$work/display" 2>/dev/null &
+    xserver=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$work/display")"
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    sleep 1
+}
 
-"$project_dir/build/ui/virgolande" &
-program=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VIRGOLANDE$' | head -n 1)
+start_program() {
+    "$project_dir/build/ui/virgolande" &
+    program=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VIRGOLANDE$' | head -n 1)
+    sleep 0.5
+    # Window pixels per design pixel: the design is 1024 x 718 and shrinks to fit.
+    local size
+    size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
+    scale=$(awk -v size="$size" 'BEGIN { split(size, s, "x"); f = s[1] / 1024; if (s[2] / 718 < f) f = s[2] / 718; print (f < 1 ? f : 1) }')
+}
 
-# Client coordinates of the controls the pupil uses (the window's fixed layout).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+# Design coordinates of the controls the pupil uses (the window's fixed layout), scaled.
+at() { awk -v x="$1" -v y="$2" -v s="$scale" 'BEGIN { printf "%d %d", x * s, y * s }'; }
+click() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; sleep 0.4; }
 shot() { sleep 0.5; import -window root "$out/$1.png"; }
 # Answers an open message box with its OK button (the box's default button).
 dismiss() {
@@ -43,35 +60,79 @@ dismiss() {
 }
 # The precision disc (red or green, never grey) shows only in a Placing question.
 placing() {
-    [ "$(convert "$work/now.png" -format '%[fx:int(255*p{540,440}.b)]' info:)" -lt 60 ]
+    import -window "$window" "$work/now.png"
+    [ "$(convert "$work/now.png" -format "%[fx:int(255*p{$(at 540 440 | tr ' ' ,)}.b)]" info:)" -lt 60 ]
 }
 valid=(496 488)
 
-shot level-choice
-click 184 132          # "Niveau 1 : graduation en dixièmes"
-click 484 128          # "Nouvelle série"
-for _ in $(seq 10); do
-    import -window "$window" "$work/now.png"
-    placing && break
-    click "${valid[@]}"    # an empty reading is wrong: dismiss the message and OK the correction
-    dismiss
-    click "${valid[@]}"
-done
-# Drag point A itself by its cross onto graduation 10, the disc green while the button is
-# still held; then on to the first graduation, where it is let go.
+# Level 1 and "Nouvelle série", then wrong readings until a Placing question comes.
+first_placing() {
+    click 184 132          # "Niveau 1 : graduation en dixièmes"
+    click 484 128          # "Nouvelle série"
+    for _ in $(seq 10); do
+        placing && break
+        click "${valid[@]}"    # an empty reading is wrong: dismiss the message and OK the correction
+        dismiss
+        click "${valid[@]}"
+    done
+}
+
+# Each step an xdotool command, a moment apart, as a hand moves.
 drag() {
+    local step
     for step in "$@"; do
         xdotool $step
         sleep 0.2
     done
 }
-drag "mousemove --window $window 72 353" "mousedown 1" "mousemove --window $window 150 354" \
-     "mousemove --window $window 250 356" "mousemove --window $window 292 356"
+
+# Drags the thumb by 20 design pixels: point A on the first graduation, the disc turns green.
+drag_to_first_graduation() {
+    drag "mousemove --window $window $(at 78 404)" "mousedown 1" "mousemove --window $window $(at 88 404)" \
+         "mousemove --window $window $(at 98 404)" "mouseup 1"
+}
+
+start_desktop 1024x768
+start_program
+shot level-choice
+first_placing
+# Drag point A itself by its cross onto graduation 10, the disc green while the button is
+# still held; then on to the first graduation, where it is let go.
+drag "mousemove --window $window $(at 72 353)" "mousedown 1" "mousemove --window $window $(at 150 354)" \
+     "mousemove --window $window $(at 250 356)" "mousemove --window $window $(at 292 356)"
 shot dragging-a
-drag "mousemove --window $window 180 356" "mousemove --window $window 92 356" "mouseup 1"
+drag "mousemove --window $window $(at 180 356)" "mousemove --window $window $(at 92 356)" "mouseup 1"
 shot placing
 click "${valid[@]}"    # not the target: the correction comes
 shot correction-message
 dismiss
 shot correction
+stop_desktop
+
+# A dark desktop: Qt programs take qt6ct's "darker" colours, as its own window in front
+# shows; the exercise keeps the light face its drawings were made for.
+mkdir -p "$work/config/qt6ct"
+printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\nstyle=Fusion\n' \
+    >"$work/config/qt6ct/qt6ct.conf"
+export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORMTHEME=qt6ct
+start_desktop 1280x800 -br
+start_program
+first_placing
+drag_to_first_graduation
+qt6ct >/dev/null 2>&1 &
+others=$!
+tool=$(timeout 20 xdotool search --sync --onlyvisible --pid "$others" | head -n 1)
+xdotool windowsize "$tool" 500 300 windowmove "$tool" 760 40
+sleep 1
+shot dark-desktop
+stop_desktop
+unset XDG_CONFIG_HOME QT_QPA_PLATFORMTHEME
+
+# A small school laptop screen: the whole window shrinks to fit.
+start_desktop 1024x600
+start_program
+first_placing
+drag_to_first_graduation
+shot small-screen
+stop_desktop
 echo "Screenshots saved in $out"

@@ -113,22 +113,24 @@ only_program_installed() {
 deb_matches_install() {
     need_deb
     local doc=./usr/share/doc/virgolande
-    diff <(cd "$stage" && find . -type f ! -path "$doc/LICENSE" | sort) \
+    diff <(cd "$stage" && find . -type f ! -path "$doc/LICENSE" ! -path "$doc/ComicNeue-OFL.txt" | sort) \
          <(cd "$unpacked" && find . -type f ! -path "$doc/copyright" ! -path "$doc/changelog.gz" \
                | sed 's|^\(./usr/share/man/.*\)\.gz$|\1|' | sort) \
         || fail "package and installed tree differ"
     [ -f "$unpacked/$doc/copyright" ] || fail "no copyright file"
 }
 
-# The package depends on Qt 6 Widgets and Gui (which carries the X11 platform plugin) and on the window's font.
+# The package depends on Qt 6 Widgets and Gui (which carries the X11 platform plugin); the
+# window's font is built into the program, so no font package is needed.
 deb_depends() {
     local depends
     need_deb
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for package in libqt6widgets6 libqt6gui6 fonts-comic-neue; do
+    for package in libqt6widgets6 libqt6gui6; do
         grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
     done
+    ! grep -Eq "(^|, )fonts-comic-neue( |,|$)" <<<"$depends" || fail "Depends on the font package, which is built in"
 }
 
 # The program unpacked from the package opens its window and paints it: a light face with

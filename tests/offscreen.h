@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/appearance.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,7 @@ inline void useOffscreenScreen(int width, int height)
     {                                               \
         useOffscreenScreen(1280, 1024);             \
         QApplication app(argc, argv);               \
+        setUpApplication(app);                      \
         TestClass test;                             \
         return QTest::qExec(&test, argc, argv);     \
     }

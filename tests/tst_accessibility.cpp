@@ -144,7 +144,7 @@ void TestAccessibility::messagesAreAlerts()
     pupil.start(Level::tenths);
     bool checked = false;
     pupil.whileMessageOpen = [&](const QString& text) {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QMessageBox* box = WindowDriver::openMessage();
         QVERIFY(box);
         QAccessibleInterface* alert = accessible(box);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);

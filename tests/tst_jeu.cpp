@@ -136,7 +136,8 @@ void TestJeu::controlsStandWhereTheTableSays()
 
 void TestJeu::controlsKeepTheirPlacesWhenResized()
 {
-    // Whatever the window's size, nothing moves or stretches.
+    // Whatever the window's size, every control keeps its design place: pixel for pixel when the
+    // design fits, the whole design shrunk alike when it does not; nothing moves between them.
     Session session;
     session.pupil.start(Level::tenths);
     QList<QRect> before;
@@ -145,8 +146,18 @@ void TestJeu::controlsKeepTheirPlacesWhenResized()
     for (QSize size : {QSize(500, 400), QSize(1200, 1000), QSize(1024, 718)}) {
         session.fm.resize(size);
         QCoreApplication::processEvents();
-        for (const ControlRow& row : controlTable)
-            QCOMPARE(session.fm.control(row.control)->geometry(), before.at(static_cast<int>(row.control)));
+        const QSize shown = session.fm.size();
+        const qreal scale = std::min({1.0, shown.width() / 1024.0, shown.height() / 718.0});
+        QCOMPARE(session.fm.designScale(), scale);
+        for (const ControlRow& row : controlTable) {
+            const QRect was = before.at(static_cast<int>(row.control));
+            const QRect now = session.fm.control(row.control)->geometry();
+            QCOMPARE(now.topLeft(), (QPointF(was.topLeft()) * scale).toPoint());
+            QVERIFY(std::abs(now.height() - was.height() * scale) <= 1);
+            if (row.kind != ControlKind::label)
+                QVERIFY(std::abs(now.width() - was.width() * scale) <= 1);
+            QCOMPARE(session.fm.left(row.control), was.left());
+        }
     }
 }
 
@@ -164,7 +175,7 @@ void TestJeu::slidersAndJarAreSetUp()
     QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(slider->tickInterval(), 1);
     // The thumb, centred on A's cross, stays inside the box up to the last position.
-    QVERIFY(Slider::thumbRect(slider->maximum(), slider->height()).right() < slider->width());
+    QVERIFY(Slider::thumbRect(slider->maximum(), session.fm.designScale(), slider->height()).right() < slider->width());
 
     auto* jar = session.pupil.as<QProgressBar>(Control::jarre);
     QCOMPARE(jar->orientation(), Qt::Vertical);
@@ -440,7 +451,7 @@ void TestJeu::messageBlocksTheWindowUntilDismissed()
     bool looked = false;
     pupil.whileMessageOpen = [&](const QString&) {
         looked = true;
-        QVERIFY(QApplication::activeModalWidget());
+        QVERIFY(WindowDriver::openMessage());
         QVERIFY(!pupil.widget(Control::pt2)->isVisible());
         QVERIFY(!pupil.widget(Control::ok)->isVisible());
         const int before = pupil.slider()->value();

@@ -43,6 +43,16 @@ public:
     bool seriesStarted = false;
 
     Tfm& fm() const { return m_fm; }
+
+    // The message box on screen, if any.
+    static QMessageBox* openMessage()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
     QWidget* widget(Control control) const { return m_fm.control(control); }
     template <class T>
     T* as(Control control) const { return static_cast<T*>(widget(control)); }
@@ -81,17 +91,17 @@ public:
         seriesStarted = true;
     }
 
-    // The thumb's notch, right under A's cross (between columns value - 1 and value).
+    // The thumb's notch, right under A's cross (between design columns value - 1 and value).
     QPoint thumbCentre() const
     {
-        return {slider()->value(), slider()->height() / 2};
+        return {qRound(slider()->value() * m_fm.designScale()), slider()->height() / 2};
     }
 
-    // Grabs the thumb and drags it, one pixel a position.
+    // Grabs the thumb and drags it, one design pixel a position.
     void dragSliderTo(int position)
     {
         const QPoint grab = inWindow(Control::potard, thumbCentre());
-        const QPoint drop = grab + QPoint(position - slider()->value(), 0);
+        const QPoint drop = grab + QPoint(qRound((position - slider()->value()) * m_fm.designScale()), 0);
         QTest::mousePress(window(), Qt::LeftButton, {}, grab);
         QTest::mouseMove(window(), drop);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, drop);

@@ -1,9 +1,12 @@
 #include "jeu.h"
 
+#include "answerbox.h"
+#include "appearance.h"
 #include "assets/artwork.h"
 #include "clickguard.h"
 #include "controltable.h"
 #include "disc.h"
+#include "jar.h"
 #include "levelbutton.h"
 #include "picture.h"
 #include "pointerplacement.h"
@@ -12,6 +15,10 @@
 #include "model/geometry.h"
 #include "model/random.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,21 +26,26 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolTip>
+#include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
 
 const QString windowCaption = QStringLiteral("VIRGOLANDE");
 
-// The design's font; Debian's free look-alike stands in where it is missing.
-QFont windowFont()
-{
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPixelSize(16);
-    return font;
-}
+// Zoom steps, and the smallest zoom a pupil can ask for.
+constexpr qreal zoomStep = 1.25;
+constexpr qreal smallestZoom = 0.5;
+// Space kept between a caption and the control that follows it on its row, in design pixels.
+constexpr int captionGap = 4;
+// A caption that does not fit its place is drawn smaller, down to this size.
+constexpr int smallestTextPixels = 6;
 
 QString qText(std::string_view text)
 {
@@ -56,12 +68,23 @@ Artwork artworkOf(Control control)
     }
 }
 
-// Labels size themselves to their caption from their left edge, except the wrapped welcome.
-void setCaption(QLabel* label, const QString& text)
+bool isText(ControlKind kind)
 {
-    label->setText(text);
-    if (!label->wordWrap())
-        label->resize(label->sizeHint().width(), label->height());
+    return kind == ControlKind::label || kind == ControlKind::radioGroup || kind == ControlKind::radioButton
+           || kind == ControlKind::button;
+}
+
+// Whether the control shows its whole text in its box with the font it has now.
+bool textFits(QWidget* widget, int rightLimit)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) <= label->height();
+        return label->x() + label->sizeHint().width() <= rightLimit;
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->minimumSizeHint().width() <= frame->width();
+    return widget->sizeHint().width() <= widget->width();
 }
 
 QWidget* createControl(const ControlRow& row, QWidget* parent)
@@ -71,11 +94,9 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     case ControlKind::image:
         return new Picture(artworkOf(row.control), parent);
     case ControlKind::label: {
-        auto* label = new QLabel(parent);
+        auto* label = new QLabel(text, parent);
         label->setWordWrap(row.control == Control::welcome);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(row.left, row.top, row.width, row.height);
-        setCaption(label, text);
         return label;
     }
     case ControlKind::shape:
@@ -104,7 +125,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         return slider;
     }
     case ControlKind::progressBar: {
-        auto* jar = new QProgressBar(parent);
+        auto* jar = new Jar(parent);
         jar->setOrientation(Qt::Vertical);
         jar->setRange(0, questionsPerSeries);
         jar->setValue(0);
@@ -112,7 +133,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         return jar;
     }
     case ControlKind::edit: {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new AnswerBox(parent);
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
@@ -146,11 +167,25 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(windowCaption);
     setWindowIcon(::windowIcon());
-    setFont(windowFont());
-    resize(1024, 718);
+    // The number line and its slider read left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
+    // The window keeps the light face its pictures were drawn for, whatever the desktop's theme.
+    setPalette(windowPalette());
+    setAutoFillBackground(true);
+    // Buttons show where the keyboard is from the start, not only once Tab has been pressed;
+    // Qt forgets it when the window is activated or clicked.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [this] { setAttribute(Qt::WA_KeyboardFocusChange); });
+    m_textFont = designFont();
+    // Never taller or wider than the screen's free area, leaving room for a title bar.
+    const QSize room = screen()->availableGeometry().size() - QSize(0, 32);
+    resize(designSize.boundedTo(room));
+    setMinimumSize((designSize / 2).boundedTo(room));
     createControls();
+    createShortcuts();
     bindEvents();
     FormCreate();
+    updateScale();
 }
 
 QWidget* Tfm::control(Control control) const
@@ -158,18 +193,12 @@ QWidget* Tfm::control(Control control) const
     return m_controls[static_cast<std::size_t>(control)];
 }
 
-qreal Tfm::designScale() const
-{
-    return 1.0;
-}
-
 void Tfm::createControls()
 {
     for (const ControlRow& row : controlTable) {
         QWidget* widget = createControl(row, this);
         widget->setObjectName(qText(row.name));
-        if (row.kind != ControlKind::label)
-            widget->setGeometry(row.left, row.top, row.width, row.height);
+        m_designLeft[static_cast<std::size_t>(row.control)] = row.left;
         if (!row.hint.empty())
             widget->setToolTip(qText(row.hint));
         widget->setVisible(row.visible);
@@ -183,6 +212,162 @@ void Tfm::createControls()
     // The answer box is named by the question above it, which changes for the correction.
     static_cast<QLabel*>(control(Control::consigne))->setBuddy(control(Control::rep));
     showPrecision(Indicator::red);
+}
+
+void Tfm::createShortcuts()
+{
+    // The desktop's own zoom keys, and Ctrl with +, - and 0 of either keyboard part. A key
+    // bound twice would be ambiguous and do nothing, hence the check.
+    const auto bind = [this](QList<QKeySequence> keys, void (Tfm::*action)()) {
+        for (const QKeySequence& key : keys) {
+            const QList<QShortcut*> bound = findChildren<QShortcut*>();
+            if (std::ranges::any_of(bound, [&](const QShortcut* s) { return s->key() == key; }))
+                continue;
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, this, action);
+        }
+    };
+    const auto ctrl = [](Qt::Key key, Qt::KeyboardModifiers more = {}) {
+        return QKeySequence(QKeyCombination(Qt::ControlModifier | more, key));
+    };
+    bind(QKeySequence::keyBindings(QKeySequence::ZoomIn) << ctrl(Qt::Key_Plus) << ctrl(Qt::Key_Plus, Qt::KeypadModifier),
+         &Tfm::zoomIn);
+    bind(QKeySequence::keyBindings(QKeySequence::ZoomOut) << ctrl(Qt::Key_Minus) << ctrl(Qt::Key_Minus, Qt::KeypadModifier),
+         &Tfm::zoomOut);
+    bind({ctrl(Qt::Key_0), ctrl(Qt::Key_0, Qt::KeypadModifier)}, &Tfm::resetZoom);
+}
+
+// How much the design may grow or must shrink to fill the window.
+qreal Tfm::fittingScale() const
+{
+    return std::min(qreal(width()) / designSize.width(), qreal(height()) / designSize.height());
+}
+
+void Tfm::zoomIn()
+{
+    const qreal most = fittingScale() / std::min(1.0, fittingScale());
+    m_zoom = std::min(m_zoom * zoomStep, most);
+    updateScale();
+}
+
+void Tfm::zoomOut()
+{
+    const qreal most = fittingScale() / std::min(1.0, fittingScale());
+    m_zoom = std::max(std::min(m_zoom, most) / zoomStep, smallestZoom);
+    updateScale();
+}
+
+void Tfm::resetZoom()
+{
+    m_zoom = 1.0;
+    updateScale();
+}
+
+void Tfm::setTextFont(const QFont& font)
+{
+    m_textFont = font;
+    applyScale();
+}
+
+// Pixel for pixel when the design fits the window, shrunk to fit when it does not; a zoom
+// never makes it larger than the window.
+void Tfm::updateScale()
+{
+    const qreal fit = fittingScale();
+    const qreal scale = std::min(std::min(1.0, fit) * m_zoom, fit);
+    if (std::abs(scale - m_scale) < 1e-9)
+        return;
+    m_scale = scale;
+    applyScale();
+}
+
+void Tfm::applyScale()
+{
+    QFont font = m_textFont;
+    font.setPixelSize(std::max(smallestTextPixels, qRound(m_textFont.pixelSize() * m_scale)));
+    setFont(font);
+    // Hints and messages are windows of their own: they get the window's font and colours.
+    QToolTip::setFont(font);
+    QToolTip::setPalette(palette());
+    static_cast<Slider*>(control(Control::potard))->setScale(m_scale);
+    for (const ControlRow& row : controlTable)
+        placeControl(row.control);
+    fitTexts();
+}
+
+void Tfm::placeControl(Control control)
+{
+    const ControlRow& row = controlRow(control);
+    QWidget* widget = this->control(control);
+    const QPointF exact = QPointF(m_designLeft[static_cast<std::size_t>(control)], row.top) * m_scale;
+    const QPointF exactEnd = exact + QPointF(row.width, row.height) * m_scale;
+    // Edges rounded alike, so neighbours that touch in the design still touch.
+    const QPoint topLeft = exact.toPoint();
+    QRect box(topLeft, exactEnd.toPoint() - QPoint(1, 1));
+    // Labels size themselves to their caption from their left edge, except the wrapped welcome.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
+        box.setWidth(label->sizeHint().width());
+    widget->setGeometry(box);
+    if (auto* picture = qobject_cast<Picture*>(widget))
+        picture->setScale(m_scale, exact - topLeft);
+}
+
+void Tfm::fitTexts()
+{
+    for (const ControlRow& row : controlTable) {
+        if (isText(row.kind))
+            fitText(row.control);
+    }
+}
+
+// A caption too wide for its place with the window's font (another font than the design's
+// stands in, say) is drawn smaller; nothing moves.
+void Tfm::fitText(Control control)
+{
+    QWidget* widget = this->control(control);
+    if (!widget->isVisibleTo(this))
+        return;
+    const int limit = rightLimit(control);
+    auto* label = qobject_cast<QLabel*>(widget);
+    QFont font = this->font();
+    for (;;) {
+        widget->setFont(font);
+        if (label && !label->wordWrap())
+            widget->resize(label->sizeHint().width(), widget->height());
+        if (font.pixelSize() <= smallestTextPixels || textFits(widget, limit))
+            return;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+}
+
+// Where a label's caption must end: before the next control shown on its row.
+int Tfm::rightLimit(Control control) const
+{
+    const QWidget* widget = this->control(control);
+    int limit = qRound((designSize.width() - captionGap) * m_scale);
+    for (const ControlRow& row : controlTable) {
+        const QWidget* other = this->control(row.control);
+        if (other == widget || !other->isVisibleTo(this) || row.kind == ControlKind::image
+            || other->x() <= widget->x() || other->y() > widget->geometry().bottom()
+            || other->geometry().bottom() < widget->y())
+            continue;
+        limit = std::min(limit, other->x() - qRound(captionGap * m_scale));
+    }
+    return limit;
+}
+
+void Tfm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateScale();
+}
+
+void Tfm::closeEvent(QCloseEvent* event)
+{
+    // Closing the window ends the program even while a message waits for its OK.
+    if (m_message)
+        m_message->close();
+    QWidget::closeEvent(event);
 }
 
 void Tfm::bindEvents()
@@ -212,18 +397,23 @@ void Tfm::FormCreate()
 
 void Tfm::setVisible(Control control, bool visible)
 {
-    this->control(control)->setVisible(visible);
+    QWidget* widget = this->control(control);
+    if (widget->isVisibleTo(this) == visible)
+        return;
+    widget->setVisible(visible);
+    // What a caption may take depends on what else is shown on its row.
+    fitTexts();
 }
 
 void Tfm::setLeft(Control control, int left)
 {
-    QWidget* widget = this->control(control);
-    widget->move(left, widget->y());
+    m_designLeft[static_cast<std::size_t>(control)] = left;
+    placeControl(control);
 }
 
 int Tfm::left(Control control) const
 {
-    return this->control(control)->x();
+    return m_designLeft[static_cast<std::size_t>(control)];
 }
 
 void Tfm::setText(Control control, const std::string& text)
@@ -231,8 +421,10 @@ void Tfm::setText(Control control, const std::string& text)
     QWidget* widget = this->control(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(QString::fromStdString(text));
-    else
-        setCaption(static_cast<QLabel*>(widget), QString::fromStdString(text));
+    else {
+        static_cast<QLabel*>(widget)->setText(QString::fromStdString(text));
+        fitTexts();
+    }
 }
 
 std::string Tfm::text(Control control) const
@@ -295,11 +487,60 @@ void Tfm::showPrecision(Indicator colour)
 void Tfm::showMessage(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, windowCaption, QString::fromStdString(text), QMessageBox::Ok, this);
-    // A dialog is a window of its own and does not inherit the pupil-sized font.
+    // A dialog is a window of its own and does not inherit the pupil-sized font nor the colours.
     box.setFont(font());
-    box.exec();
+    box.setPalette(palette());
+    // Wide enough for its whole title, which window managers otherwise cut to "V…DE".
+    auto* grid = static_cast<QGridLayout*>(box.layout());
+    grid->addItem(new QSpacerItem(qRound(320 * m_scale), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+    // Not a modal dialog: the platform would then refuse to close the window behind it. The
+    // window ignores the pupil's input itself until OK, and the handler goes on after it.
+    box.setWindowModality(Qt::NonModal);
+    m_message = &box;
+    qApp->installEventFilter(this);
+    QEventLoop loop;
+    connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    box.activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    qApp->removeEventFilter(this);
+    m_message = nullptr;
     // Take the keyboard back: not every window manager hands it to the window a closed box leaves.
-    activateWindow();
+    if (isVisible())
+        activateWindow();
+}
+
+bool Tfm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::TabletPress:
+        break;
+    default:
+        return false;
+    }
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const bool mine = watched == static_cast<QObject*>(windowHandle()) || (widget && widget->window() == this);
+    if (!mine || !m_message)
+        return false;
+    // As with a modal message: the box comes back to the front and the window takes nothing.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_message->raise();
+        m_message->activateWindow();
+    }
+    return true;
 }
 
 void Tfm::closeWindow()

@@ -3,10 +3,13 @@
 #include "game/gamecontroller.h"
 #include "game/viewinterface.h"
 
+#include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 
+class QMessageBox;
 class RandomSource;
 
 // The main window fm: the controls at their fixed pixel places, with the game
@@ -19,9 +22,20 @@ public:
 
     const GameController& game() const { return m_game; }
     QWidget* control(Control control) const;
-    // Window pixels per design pixel, 1 at the designed size: a pointer's design x is its
-    // x in the window divided by it.
-    qreal designScale() const;
+    // The design is 1024 x 718 pixels. Window pixels per design pixel: below 1 when the
+    // window is smaller than the design, 1 when it fits, otherwise as the pupil zooms.
+    // Every position the game knows (Left, slider positions) stays in design pixels: a
+    // pointer's design x is its x in the window divided by it.
+    qreal designScale() const { return m_scale; }
+    static constexpr QSize designSize{1024, 718};
+
+    // Ctrl++, Ctrl+- and Ctrl+0, for this session only.
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+
+    // The font of every text, at design size; the built-in one unless a test wants another.
+    void setTextFont(const QFont& font);
 
     using QWidget::setVisible;
 
@@ -38,8 +52,21 @@ public:
     void showMessage(const std::string& text) override;
     void closeWindow() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
+    void createShortcuts();
+    void updateScale();
+    void applyScale();
+    void placeControl(Control control);
+    void fitTexts();
+    void fitText(Control control);
+    int rightLimit(Control control) const;
+    qreal fittingScale() const;
     void bindEvents();
     void FormCreate();
     void showPrecision(Indicator colour);
@@ -47,4 +74,9 @@ private:
     RandomSource& m_random;
     GameController m_game;
     std::array<QWidget*, controlCount> m_controls{};
+    std::array<int, controlCount> m_designLeft{};
+    QFont m_textFont;
+    qreal m_scale = 0.0;    // none yet: the first layout always runs
+    qreal m_zoom = 1.0;
+    QPointer<QMessageBox> m_message;
 };

@@ -13,9 +13,15 @@ class Picture : public QWidget {
 public:
     explicit Picture(Artwork artwork, QWidget* parent = nullptr);
 
+    // Window pixels per design pixel, and where the design's top-left corner falls inside
+    // the box (less than a pixel off once the box is rounded to whole pixels).
+    void setScale(qreal scale, QPointF origin);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Artwork m_artwork;
+    qreal m_scale = 1.0;
+    QPointF m_origin;
 };

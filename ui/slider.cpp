@@ -4,6 +4,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+
 namespace {
 
 // Geometry and look of the slider whatever the desktop's style: the thumb a solid block
@@ -12,10 +14,16 @@ class SliderStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
+    static qreal scaleOf(const QWidget* widget)
+    {
+        const auto* slider = qobject_cast<const Slider*>(widget);
+        return slider ? slider->scale() : 1.0;
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_SliderLength)
-            return 2 * Slider::thumbHalfWidth;
+            return 2 * qRound(Slider::thumbHalfWidth * scaleOf(widget));
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -36,13 +44,16 @@ public:
         if (control != CC_Slider || !slider)
             return QProxyStyle::subControlRect(control, option, sub, widget);
         const QRect box = slider->rect;
+        const qreal scale = scaleOf(widget);
         if (sub == SC_SliderHandle)
-            return Slider::thumbRect(slider->sliderPosition, box.height()).translated(box.topLeft());
+            return Slider::thumbRect(slider->sliderPosition, scale, box.height()).translated(box.topLeft());
         // The groove, from which QSlider maps pixels to positions, runs from the thumb's
         // left edge at the minimum to its right edge at the maximum.
-        if (sub == SC_SliderGroove)
-            return {box.x() - Slider::thumbHalfWidth, box.y(),
-                    slider->maximum - slider->minimum + 2 * Slider::thumbHalfWidth, box.height()};
+        if (sub == SC_SliderGroove) {
+            const int half = qRound(Slider::thumbHalfWidth * scale);
+            return {box.x() - half, box.y(), qRound((slider->maximum - slider->minimum) * scale) + 2 * half,
+                    box.height()};
+        }
         return {};
     }
 
@@ -60,8 +71,8 @@ public:
 
         // A sunken channel across the box, then the thumb over it.
         const QRect channel(box.x(), box.center().y() - 1, box.width(), 3);
-        painter->fillRect(channel, palette.color(QPalette::Mid));
-        painter->fillRect(channel.adjusted(0, 1, 0, 0), palette.color(QPalette::Dark));
+        painter->fillRect(channel, palette.color(QPalette::Dark));
+        painter->fillRect(channel.adjusted(0, 1, 0, 0), palette.color(QPalette::Shadow));
 
         const QRect thumb = subControlRect(control, option, SC_SliderHandle, widget);
         const QColor fill = !enabled ? palette.color(QPalette::Mid)
@@ -71,13 +82,20 @@ public:
         painter->fillRect(thumb.adjusted(1, 1, -1, -1), fill);
         // The notch: two white columns right under A's cross, dark-edged so that it shows
         // against the light channel at the ends of the box too.
-        const QRect notch(thumb.x() + Slider::thumbHalfWidth - 1, thumb.y(), 2, thumb.height());
+        const int notchWidth = std::max(2, qRound(2 * scaleOf(widget)));
+        const QRect notch(thumb.center().x() + 1 - notchWidth / 2, thumb.y(), notchWidth, thumb.height());
         painter->fillRect(notch.adjusted(-1, 0, 1, 0), fill.darker(220));
         painter->fillRect(notch.adjusted(0, 1, 0, -1), Qt::white);
     }
 };
 
 } // namespace
+
+void Slider::setScale(qreal scale)
+{
+    m_scale = scale;
+    update();
+}
 
 Slider::Slider(QWidget* parent)
     : QSlider(Qt::Horizontal, parent)
@@ -87,7 +105,8 @@ Slider::Slider(QWidget* parent)
     setStyle(style);
 }
 
-QRect Slider::thumbRect(int position, int height)
+QRect Slider::thumbRect(int position, qreal scale, int height)
 {
-    return {position - thumbHalfWidth, 0, 2 * thumbHalfWidth, height};
+    const int half = qRound(thumbHalfWidth * scale);
+    return {qRound(position * scale) - half, 0, 2 * half, height};
 }

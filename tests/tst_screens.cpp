@@ -1,0 +1,299 @@
+// The real window on one screen of a table (size, scale, panel), chosen by VIRGOLANDE_TEST_SCREEN
+// as "WIDTHxHEIGHT@SCALE+PANEL": it fits the free area and keeps its drawings on their graduations.
+#include "offscreen.h"
+#include "pixels.h"
+#include "seeds.h"
+#include "windowdriver.h"
+
+#include "model/geometry.h"
+#include "ui/controltable.h"
+
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+struct Screen {
+    QSize size;        // in device pixels
+    qreal scale = 1;   // the desktop's scale setting
+    int panel = 0;     // a panel along the bottom, in desktop pixels
+};
+
+Screen screenUnderTest()
+{
+    const QString spec = qEnvironmentVariable("VIRGOLANDE_TEST_SCREEN", QStringLiteral("1280x1024@1+0"));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^(\d+)x(\d+)@([\d.]+)\+(\d+)$)")).match(spec);
+    if (!m.hasMatch())
+        qFatal("VIRGOLANDE_TEST_SCREEN: WIDTHxHEIGHT@SCALE+PANEL, not %s", qPrintable(spec));
+    return {QSize(m.captured(1).toInt(), m.captured(2).toInt()), m.captured(3).toDouble(), m.captured(4).toInt()};
+}
+
+// The desktop's scale comes as a logical resolution, as X11 desktops give it.
+void useScreen(const Screen& screen)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("virgolande-screen-%1x%2-%3.json")
+                                                   .arg(screen.size.width())
+                                                   .arg(screen.size.height())
+                                                   .arg(screen.scale));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(QStringLiteral(R"({"screens": [{"name": "virgolande", "x": 0, "y": 0, "width": %1, "height": %2,
+                                 "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(screen.size.width())
+                   .arg(screen.size.height())
+                   .arg(96 * screen.scale)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+}
+
+// Darkness-weighted mean column, in design pixels, of what is drawn in a band of the window.
+qreal inkCentre(const QImage& image, QRectF band, qreal designPerDevice)
+{
+    const QRgb face = image.pixel(2, 2);
+    const QRect box((band.topLeft() / designPerDevice).toPoint(), (band.bottomRight() / designPerDevice).toPoint());
+    qreal sum = 0, weight = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const qreal ink = std::max(0, qGray(face) - qGray(image.pixel(x, y)));
+            sum += ink * (x + 0.5);
+            weight += ink;
+        }
+    }
+    return weight > 0 ? sum / weight * designPerDevice : -1;
+}
+
+} // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyControlInsideTheFreeAreaAtEveryPhase();
+    void drawingsStandOnTheirGraduations();
+    void zoomKeysInOutAndBack();
+    void smallestWindowShowsEverything();
+
+private:
+    // The area a maximised window gets: the screen less the panel.
+    QRect freeArea() const;
+    void showMaximised();
+    void checkInside(const QString& where);
+
+    Screen m_screen = screenUnderTest();
+    std::unique_ptr<PlayedWindow> m_session;
+};
+
+QRect Tfm_freeArea(const Screen& screen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return available.adjusted(0, 0, 0, -qRound(screen.panel / screen.scale));
+}
+
+QRect TestScreens::freeArea() const
+{
+    return Tfm_freeArea(m_screen);
+}
+
+void TestScreens::init()
+{
+    const std::uint32_t seed = seedWhere(Level::hundredths, [](const Series& s) {
+        return s[1].isPlacing() && !s[2].isPlacing();
+    });
+    m_session = std::make_unique<PlayedWindow>(seed);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(m_session->fm.frameGeometry().height() <= available.height(),
+             qPrintable(QStringLiteral("opens %1 high on a screen %2 high").arg(m_session->fm.frameGeometry().height()).arg(available.height())));
+    showMaximised();
+}
+
+void TestScreens::cleanup()
+{
+    m_session.reset();
+}
+
+// As the window manager does: the window fills the free area, inside its frame.
+void TestScreens::showMaximised()
+{
+    Tfm& fm = m_session->fm;
+    const QRect frame = fm.frameGeometry();
+    const QMargins margins(fm.x() - frame.x(), fm.y() - frame.y(), frame.right() - fm.geometry().right(),
+                           frame.bottom() - fm.geometry().bottom());
+    fm.setGeometry(freeArea() - margins);
+    QTRY_COMPARE(fm.geometry(), freeArea() - margins);
+}
+
+void TestScreens::checkInside(const QString& where)
+{
+    Tfm& fm = m_session->fm;
+    const QRect area = freeArea();
+    for (const ControlRow& row : controlTable) {
+        QWidget* widget = fm.control(row.control);
+        if (!widget->isVisible())
+            continue;
+        const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        QVERIFY2(area.contains(global), qPrintable(QStringLiteral("%1: %2 at %3,%4 %5x%6 outside the free area")
+                                                       .arg(where, QString::fromUtf8(row.name.data(), row.name.size()))
+                                                       .arg(global.x())
+                                                       .arg(global.y())
+                                                       .arg(global.width())
+                                                       .arg(global.height())));
+    }
+}
+
+void TestScreens::everyControlInsideTheFreeAreaAtEveryPhase()
+{
+    // Every control the pupil may see lies within the screen's free area, in every phase.
+    Tfm& fm = m_session->fm;
+    WindowDriver& pupil = m_session->pupil;
+    QVERIFY(fm.designScale() <= 1.0);
+    checkInside(QStringLiteral("level choice"));
+    pupil.chooseLevel(Level::hundredths);
+    checkInside(QStringLiteral("ready"));
+    pupil.click(Control::depart);
+    pupil.seriesStarted = true;
+    pupil.whileMessageOpen = [&](const QString& message) { checkInside(message); };
+    for (int i = 1; i <= 10; ++i) {
+        const QString question = QStringLiteral("question %1").arg(i);
+        checkInside(question);
+        if (pupil.q().isPlacing())
+            pupil.slider()->setValue(pupil.targetPosition() + minorStepPixels);
+        else
+            pupil.rep()->setText(QStringLiteral("?"));
+        pupil.click(Control::valid);
+        QCOMPARE(pupil.state().phase, Phase::correcting);
+        QCOMPARE(pupil.visible(), pupil.expectedVisible());
+        checkInside(question + QStringLiteral(", correction"));
+        pupil.click(Control::ok);
+    }
+    QCOMPARE(pupil.messages.size(), 11);
+    QCOMPARE(pupil.state().phase, Phase::choosingLevel);
+    checkInside(QStringLiteral("level choice again"));
+}
+
+void TestScreens::drawingsStandOnTheirGraduations()
+{
+    // Scaled or not, the cross of point A and of the red marker is centred on its graduation
+    // as designed, within half a pixel of the screen, as drawn on the screen.
+    Tfm& fm = m_session->fm;
+    WindowDriver& pupil = m_session->pupil;
+    pupil.start(Level::hundredths);
+    const auto only = [&](std::initializer_list<Control> shown) {
+        for (Control c : {Control::dg, Control::g01, Control::g02, Control::g03, Control::g04, Control::pt, Control::pt2})
+            fm.control(c)->setVisible(std::find(shown.begin(), shown.end(), c) != shown.end());
+        const QImage image = fm.grab().toImage();
+        return image;
+    };
+    const qreal designPerDevice = 1.0 / (fm.designScale() * fm.devicePixelRatioF());
+    const auto check = [&](Control marker, int graduationLeft) {
+        const QImage markerOnly = only({marker});
+        const QImage lineOnly = only({Control::dg});
+        // The cross: rows 0 to 20 of the marker, symmetric about its centre.
+        const qreal cross = inkCentre(markerOnly, QRectF(fm.left(marker), 343, 20, 21), designPerDevice);
+        // The graduation, above the axis, within a graduation's reach of the target.
+        const qreal graduation = inkCentre(lineOnly, QRectF(graduationLeft - 5, 344, 10, 6), designPerDevice);
+        // Half a design pixel as designed (the cross is centred on the graduation's left edge),
+        // plus half a pixel of the screen, to which a control's place is rounded.
+        QVERIFY2(std::abs(cross - graduation) <= 0.5 + designPerDevice / 2,
+                 qPrintable(QStringLiteral("cross at %1, graduation at %2").arg(cross).arg(graduation)));
+    };
+
+    // Every graduation shows, dark against the face, however thin the scale makes it.
+    const QImage lineOnly = only({Control::dg});
+    const QRgb face = lineOnly.pixel(2, 2);
+    for (int j = 0; j < graduationCount; ++j) {
+        const QRectF band(graduationX(j) - 1, 344, 3, 6);
+        const QRect device((band.topLeft() / designPerDevice).toPoint(), (band.bottomRight() / designPerDevice).toPoint());
+        qreal strongest = 1;
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x)
+                strongest = std::max(strongest, contrast(lineOnly.pixelColor(x, y), QColor(face)));
+        // 3:1 against the face, as WCAG asks of graphics.
+        QVERIFY2(strongest >= 3, qPrintable(QStringLiteral("graduation %1 faint: %2:1").arg(j).arg(strongest)));
+    }
+
+    // Placing: point A brought onto the target, then the correction beside a wrong answer.
+    QVERIFY(pupil.q().isPlacing());
+    const int graduation = targetLeft(pupil.q()) + 10;
+    pupil.slider()->setValue(pupil.targetPosition());
+    check(Control::pt, graduation);
+    const int wrong = pupil.targetPosition() >= minorStepPixels ? -minorStepPixels : minorStepPixels;
+    pupil.slider()->setValue(pupil.targetPosition() + wrong);
+    pupil.click(Control::valid);
+    check(Control::pt2, graduation);
+    check(Control::pt, graduation + wrong);
+    pupil.click(Control::ok);
+    // Reading: point A drawn on the graduation to read.
+    QVERIFY(!pupil.q().isPlacing());
+    check(Control::pt, targetLeft(pupil.q()) + 10);
+}
+
+void TestScreens::zoomKeysInOutAndBack()
+{
+    // Ctrl++ grows the design up to what the window holds, Ctrl+- shrinks it, Ctrl+0 brings
+    // back the first scale; the game's positions never change.
+    Tfm& fm = m_session->fm;
+    WindowDriver& pupil = m_session->pupil;
+    pupil.start(Level::hundredths);
+    pupil.slider()->setValue(137);
+    const int pointA = fm.left(Control::pt);
+    const qreal first = fm.designScale();
+    const qreal most = std::min(fm.width() / 1024.0, fm.height() / 718.0);
+    QCOMPARE(first, std::min(1.0, most));
+
+    pupil.key(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(fm.designScale(), std::min(first * 1.25, most));
+    for (int i = 0; i < 10; ++i)
+        pupil.key(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(fm.designScale(), most);
+    checkInside(QStringLiteral("zoomed in"));
+    QCOMPARE(fm.left(Control::pt), pointA);
+    QCOMPARE(pupil.slider()->value(), 137);
+    pupil.key(Qt::Key_Right);
+    QCOMPARE(pupil.slider()->value(), 138);
+
+    pupil.key(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(fm.designScale(), first);
+    pupil.key(Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(fm.designScale(), first / 1.25);
+    checkInside(QStringLiteral("zoomed out"));
+    QCOMPARE(fm.left(Control::pt), pointA + 1);
+    pupil.key(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(fm.designScale(), first);
+}
+
+void TestScreens::smallestWindowShowsEverything()
+{
+    // The window cannot be made smaller than a size that fits the screen, and at that size
+    // the whole exercise still shows inside it.
+    Tfm& fm = m_session->fm;
+    WindowDriver& pupil = m_session->pupil;
+    const QSize smallest = fm.minimumSize();
+    QVERIFY(smallest.width() >= 400 && smallest.height() >= 280);
+    QVERIFY(freeArea().width() >= smallest.width() && freeArea().height() >= smallest.height());
+    fm.resize(1, 1);
+    QTRY_COMPARE(fm.size(), smallest);
+    pupil.start(Level::hundredths);
+    pupil.slider()->setValue(sliderMaximum);
+    for (const ControlRow& row : controlTable) {
+        QWidget* widget = fm.control(row.control);
+        if (widget->isVisible())
+            QVERIFY2(fm.rect().contains(widget->geometry()), row.name.data());
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    useScreen(screenUnderTest());
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    TestScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screens.moc"

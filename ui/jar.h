@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QProgressBar>
+
+// The score jar jarre: a vertical bar that fills upwards in a dark frame, showing only the
+// frame when empty (the style would otherwise draw a one-pixel line of the fill colour).
+class Jar : public QProgressBar {
+    Q_OBJECT
+
+public:
+    explicit Jar(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
