@@ -59,6 +59,8 @@ private slots:
     void handMovesAThroughTheSlider();
     void nothingMovesOutsideAPlacingQuestion_data();
     void nothingMovesOutsideAPlacingQuestion();
+    void pressOnALabelledTickIsOnTheLine_data();
+    void pressOnALabelledTickIsOnTheLine();
     void sliderStillMovesDuringACorrection();
     void cursorShowsWhereACanBeDragged();
     void thumbNotchStandsUnderACross_data();
@@ -165,6 +167,36 @@ void TestPointer::handMovesAThroughTheSlider()
     QVERIFY(pupil.messages.isEmpty());
     // The keyboard follows the hand to the slider, so that the arrows nudge A from there.
     QCOMPARE(QApplication::focusWidget(), taken ? slider : pupil.widget(Control::valid));
+}
+
+void TestPointer::pressOnALabelledTickIsOnTheLine_data()
+{
+    QTest::addColumn<Hand>("hand");
+    QTest::addColumn<int>("a");
+    for (int a : {1, 4})
+        addHands(a == 1 ? "first tick" : "last tick", [a](QTestData& data) { data << a; });
+}
+
+void TestPointer::pressOnALabelledTickIsOnTheLine()
+{
+    // A labelled tick lies over the line: a press on its bar brings A's cross onto its graduation.
+    QFETCH(Hand, hand);
+    QFETCH(int, a);
+    Session session(seedWithFirst(Level::tenths, true));
+    WindowDriver& pupil = session.pupil;
+    pupil.start(Level::tenths);
+    const bool synthesise = QCoreApplication::testAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents);
+    QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, hand == Hand::mouse);
+    const auto restore = qScopeGuard(
+        [synthesise] { QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, synthesise); });
+
+    // The tick's bar covers the graduation at its left + 1.
+    const int graduation = graduationLeft(a, pupil.q().shift) + 1;
+    pupil.tap(hand, QPoint(graduation, 360));
+
+    QCOMPARE(pupil.slider()->value(), positionUnderPointer(graduation));
+    QCOMPARE(pupil.widget(Control::pt)->x(), markerLeftForPosition(positionUnderPointer(graduation)));
+    QCOMPARE(session.disc(), green);
 }
 
 namespace {

@@ -36,6 +36,9 @@ PointerPlacement::PointerPlacement(Tfm& fm)
     // Pointer moves over A and the line, to show whether they can be dragged.
     m_point->setMouseTracking(true);
     m_line->setMouseTracking(true);
+    // The labelled ticks stand on the line's graduations: a press there is one on the line.
+    for (Control tick : {Control::g01, Control::g02, Control::g03, Control::g04})
+        fm.control(tick)->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 bool PointerPlacement::eventFilter(QObject* watched, QEvent* event)
