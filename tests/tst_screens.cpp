@@ -78,6 +78,7 @@ private slots:
     void drawingsStandOnTheirGraduations();
     void zoomKeysInOutAndBack();
     void smallestWindowShowsEverything();
+    void pressOnTheLineReadsDesignPixels();
 
 private:
     // The area a maximised window gets: the screen less the panel.
@@ -89,15 +90,10 @@ private:
     std::unique_ptr<PlayedWindow> m_session;
 };
 
-QRect Tfm_freeArea(const Screen& screen)
-{
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    return available.adjusted(0, 0, 0, -qRound(screen.panel / screen.scale));
-}
-
 QRect TestScreens::freeArea() const
 {
-    return Tfm_freeArea(m_screen);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return available.adjusted(0, 0, 0, -qRound(m_screen.panel / m_screen.scale));
 }
 
 void TestScreens::init()
@@ -284,6 +280,32 @@ void TestScreens::smallestWindowShowsEverything()
         QWidget* widget = fm.control(row.control);
         if (widget->isVisible())
             QVERIFY2(fm.rect().contains(widget->geometry()), row.name.data());
+    }
+}
+
+void TestScreens::pressOnTheLineReadsDesignPixels()
+{
+    // At the window's scale, zoomed in and out, a press on a graduation of the line brings A's
+    // cross onto that graduation: the pointer is read in design pixels.
+    Tfm& fm = m_session->fm;
+    WindowDriver& pupil = m_session->pupil;
+    pupil.start(Level::hundredths);
+    QVERIFY(pupil.q().isPlacing());
+    for (Qt::Key zoom : {Qt::Key_0, Qt::Key_Plus, Qt::Key_Minus}) {
+        pupil.key(Qt::Key_0, Qt::ControlModifier);
+        pupil.key(zoom, Qt::ControlModifier);
+        // Graduations far apart, so that none lies under point A where the last press left it.
+        for (int j : {5, 20, 37}) {
+            // The window pixel that shows the middle of the graduation's column.
+            const QPointF onGraduationJ(graduationX(j) + 0.5, 360);
+            const QPointF inWindow = onGraduationJ * fm.designScale();
+            pupil.tap(Hand::mouse, QPoint(int(std::floor(inWindow.x())), int(std::floor(inWindow.y()))));
+            const int position = pupil.slider()->value();
+            // On a graduation, and on graduation j: positions 20 (j + 1) and one either side.
+            QVERIFY2(onGraduation(position) && (position + 1) / minorStepPixels - 1 == j,
+                     qPrintable(QStringLiteral("scale %1, graduation %2: position %3").arg(fm.designScale()).arg(j).arg(position)));
+            QCOMPARE(fm.left(Control::pt), markerLeftForPosition(position));
+        }
     }
 }
 
