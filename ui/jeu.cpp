@@ -1,12 +1,13 @@
 #include "jeu.h"
 
 #include "assets/artwork.h"
-#include "controltable.h"
 #include "disc.h"
 #include "levelbutton.h"
 #include "picture.h"
 #include "slider.h"
 
+#include "game/controltable.h"
+#include "game/eventbindings.h"
 #include "model/geometry.h"
 #include "model/random.h"
 
@@ -117,22 +118,6 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     }
     return nullptr;
 }
-
-struct Binding {
-    Control control;
-    void (GameController::*handler)();
-};
-
-constexpr std::array<Binding, 8> bindings{{
-    {Control::level1, &GameController::level1Click},
-    {Control::level2, &GameController::level2Click},
-    {Control::level3, &GameController::level3Click},
-    {Control::depart, &GameController::departClick},
-    {Control::potard, &GameController::potardChange},
-    {Control::valid, &GameController::validClick},
-    {Control::ok, &GameController::okClick},
-    {Control::quit, &GameController::quitClick},
-}};
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/control.h"
+#include "control.h"
 #include "model/level.h"
 
 #include <array>
