@@ -1,9 +1,11 @@
 #pragma once
 
 #include "control.h"
+#include "viewinterface.h"
 #include "model/level.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 enum class ControlKind { image, label, shape, radioGroup, radioButton, button, trackbar, progressBar, edit };
@@ -92,6 +94,16 @@ inline constexpr std::array<AccessibleName, 4> accessibleNames{{
     {Control::pt2, "point A, à la bonne place"},
     {Control::jarre, "Votre score"},
 }};
+
+// A screen reader cannot see the precision disc's colour: the disc and the slider moving
+// point A say it in words.
+inline constexpr std::string_view discNamePrefix = "Précision : ";
+inline constexpr std::string_view sliderNamePrefix = "point A, précision : ";
+
+inline std::string precisionName(std::string_view prefix, Indicator colour)
+{
+    return std::string(prefix) + (colour == Indicator::green ? "vert" : "rouge");
+}
 
 // Keyboard order.
 inline constexpr std::array tabOrder{

@@ -256,13 +256,10 @@ void Tfm::setIndicator(Indicator colour)
 
 void Tfm::showPrecision(Indicator colour)
 {
-    const bool green = colour == Indicator::green;
     auto* disc = static_cast<Disc*>(control(Control::preciz));
     disc->setColour(discColour(colour));
-    // A screen reader cannot see the colour: the disc and the slider moving point A say it.
-    const QString state = green ? QStringLiteral("vert") : QStringLiteral("rouge");
-    disc->setAccessibleName(QStringLiteral("Précision : ") + state);
-    control(Control::potard)->setAccessibleName(QStringLiteral("point A, précision : ") + state);
+    disc->setAccessibleName(QString::fromStdString(precisionName(discNamePrefix, colour)));
+    control(Control::potard)->setAccessibleName(QString::fromStdString(precisionName(sliderNamePrefix, colour)));
 }
 
 void Tfm::showMessage(const std::string& text)
