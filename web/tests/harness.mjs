@@ -2,6 +2,7 @@
 // driven by playwright-core, and the game's published state to know the right answers.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
+import { inflateSync } from 'node:zlib';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
@@ -80,8 +81,8 @@ export function driver(page) {
     [...document.querySelectorAll('#stage > [data-name]')].filter((e) => !e.hidden).map((e) => e.dataset.name).sort());
   const message = () => page.evaluate(() => document.getElementById('message-text').textContent);
   const dismiss = async () => {
-    await page.click('#message-ok');
-    await page.waitForFunction(() => !window.virgolande.messageOpen());
+    await click('message-ok');
+    await page.waitForFunction(() => !window.virgolande.messageOpen(), null, { polling: 5 });
   };
   const slider = () => page.evaluate(() => Number(document.getElementById('potard').getAttribute('aria-valuenow')));
   const leftOf = (name) => page.evaluate((name) => parseInt(document.getElementById(name).style.left, 10), name);
@@ -90,4 +91,105 @@ export function driver(page) {
     return e instanceof HTMLInputElement ? e.value : e.textContent;
   }, name);
   return { state, messageOpen, at, centreOf, click, visibleNames, message, dismiss, slider, leftOf, textOf };
+}
+
+// Everything the rules are checked on, read from the page in one go.
+export function snapshot(page) {
+  return page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    return {
+      game: window.virgolande.state(),
+      messageOpen: window.virgolande.messageOpen(),
+      message: byId('message-text').textContent,
+      visible: [...document.querySelectorAll('#stage > [data-name]')].filter((e) => !e.hidden)
+        .map((e) => e.dataset.name).sort(),
+      jar: Number(byId('jarre').getAttribute('aria-valuenow')),
+      slider: Number(byId('potard').getAttribute('aria-valuenow')),
+      pointA: parseInt(byId('pt').style.left, 10),
+      pointA2: parseInt(byId('pt2').style.left, 10),
+      discGreen: byId('preciz').classList.contains('green'),
+      rep: byId('rep').value,
+      consigne: byId('consigne').textContent,
+      absc: byId('absc').textContent,
+      focused: document.activeElement ? document.activeElement.id : '',
+    };
+  });
+}
+
+// What the pupil sees in each phase: the desktop's phase table.
+export function expectedVisible(game, welcome) {
+  const visible = ['quit'];
+  if (welcome)
+    visible.push('welcome');
+  if (game.phase === 'choosingLevel') {
+    visible.push('asklevel', 'level1', 'level2', 'level3');
+  } else if (game.phase === 'ready') {
+    visible.push('depart');
+  } else {
+    visible.push('dg', 'g01', 'g02', 'g03', 'g04', 'l01', 'l02', 'l03', 'l04', 'pt', 'consigne', 'absc',
+                 'Label2', 'jarre');
+    if (game.placing)
+      visible.push('indic', 'potard', 'preciz', 'Label1');
+    else
+      visible.push('rep');
+    visible.push(game.phase === 'asking' ? 'valid' : 'ok');
+    if (game.phase === 'correcting' && game.placing)
+      visible.push('pt2');
+  }
+  return visible.sort();
+}
+
+export const finalMessage = (score) => `C'est terminé, votre score est ${score} sur 10`;
+export const wrongMessage = 'Non, regardez...';
+export const impreciseMessage = "Le placement n'est pas assez précis. Décalez le point A.";
+
+// A PNG screenshot as RGBA rows (8-bit RGB or RGBA, not interlaced: what Chromium writes).
+export function decodePng(buffer) {
+  const width = buffer.readUInt32BE(16);
+  const height = buffer.readUInt32BE(20);
+  const channels = buffer[25] === 6 ? 4 : 3;
+  const parts = [];
+  for (let at = 8; at < buffer.length;) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString('ascii', at + 4, at + 8);
+    if (type === 'IDAT')
+      parts.push(buffer.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(parts));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(width * height * 4);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? line[x - channels] : 0;
+      const b = previous[x];
+      const c = x >= channels ? previous[x - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      line[x] = (line[x] + [0, a, b, (a + b) >> 1, paeth][filter]) & 255;
+    }
+    for (let x = 0; x < width; ++x) {
+      for (let k = 0; k < 3; ++k)
+        pixels[(y * width + x) * 4 + k] = line[x * channels + k];
+      pixels[(y * width + x) * 4 + 3] = channels === 4 ? line[x * channels + 3] : 255;
+    }
+    previous = line;
+  }
+  return { width, height, pixel: (x, y) => [...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)] };
+}
+
+// Touch gestures through the browser's own touch input (not synthesised mouse events).
+export async function touchDrag(page, points) {
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type, point) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [] });
+  await send('touchStart', points[0]);
+  for (const point of points.slice(1))
+    await send('touchMove', point);
+  await send('touchEnd');
+  await cdp.detach();
 }
