@@ -102,9 +102,9 @@ const VG = (() => {
         element.autocomplete = 'off';
         element.spellcheck = false;
         element.setAttribute('autocapitalize', 'off');
-        // The French way: the keypad's decimal key writes a comma.
+        // The French way: the keypad's decimal key writes a comma (where it would write a point).
         element.addEventListener('keydown', (event) => {
-          if (event.code === 'NumpadDecimal' && event.key !== ',') {
+          if (event.code === 'NumpadDecimal' && event.key === '.') {
             event.preventDefault();
             element.setRangeText(',', element.selectionStart, element.selectionEnd, 'end');
           }

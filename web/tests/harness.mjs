@@ -193,3 +193,17 @@ export async function touchDrag(page, points) {
   await send('touchEnd');
   await cdp.detach();
 }
+
+// Keys of the numeric keypad with Num Lock on, as a keyboard sends them: digits and the
+// decimal key, which types "." on a French keyboard.
+export async function keypad(page, keys) {
+  const cdp = await page.context().newCDPSession(page);
+  for (const key of keys) {
+    const code = key === '.' ? 'NumpadDecimal' : `Numpad${key}`;
+    const keyCode = key === '.' ? 110 : 96 + Number(key);
+    const event = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, location: 3 };
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', text: key, unmodifiedText: key, ...event });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+  }
+  await cdp.detach();
+}
