@@ -63,9 +63,12 @@ const VG = (() => {
         element.setAttribute('aria-labelledby', caption.id);
         break;
       }
-      case 'radioButton':
+      case 'radioButton': {
         element = document.createElement('div');
         element.setAttribute('role', 'radio');
+        // Placed over the frame as on the desktop, yet one group for screen readers.
+        const group = stage.querySelector('[role=radiogroup]');
+        group.setAttribute('aria-owns', `${group.getAttribute('aria-owns') || ''} ${name}`.trim());
         element.setAttribute('aria-checked', 'false');
         element.textContent = text;
         element.addEventListener('click', () => {
@@ -74,6 +77,7 @@ const VG = (() => {
         });
         element.addEventListener('keydown', (event) => radioKey(event, element, control));
         break;
+      }
       case 'button':
         element = document.createElement('button');
         element.type = 'button';
@@ -102,6 +106,8 @@ const VG = (() => {
         element.autocomplete = 'off';
         element.spellcheck = false;
         element.setAttribute('autocapitalize', 'off');
+        // Named by the question above it, which the correction rewrites.
+        element.setAttribute('aria-labelledby', 'consigne');
         // The French way: the keypad's decimal key writes a comma (where it would write a point).
         element.addEventListener('keydown', (event) => {
           if (event.code === 'NumpadDecimal' && event.key === '.') {

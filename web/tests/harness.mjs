@@ -49,8 +49,8 @@ export async function launch() {
 }
 
 // Opens the game with a seed (the same series every time) and waits until it is ready.
-export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false } = {}) {
-  const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false,
+export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1 } = {}) {
+  const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false, deviceScaleFactor: ratio,
                                              serviceWorkers: 'block' });
   const page = await context.newPage();
   const errors = [];
