@@ -464,8 +464,14 @@ const VG = (() => {
     resolveReady();
   }
 
-  document.getElementById('message-ok').addEventListener('click', () => {
-    document.getElementById('message').close();
+  const message = document.getElementById('message');
+  document.getElementById('message-ok').addEventListener('click', () => message.close());
+  // OK is the message's default button: Enter answers it wherever the focus is inside.
+  message.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      message.close();
+    }
   });
   fit();
 

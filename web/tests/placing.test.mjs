@@ -11,14 +11,18 @@ after(async () => { await browser.close(); server.close(); });
 
 const exact = { width: 1024, height: 718 };
 
-// The first seed (from 1) whose first question is of the wished kind, found on the page.
+// A level-1 game at its first question, of the wished kind: the first seed (from 1)
+// that gives one, found on the page once and remembered.
+const seeds = new Map();
 async function gameAtFirstQuestion(options, placing) {
-  for (let seed = 1; ; ++seed) {
+  for (let seed = seeds.get(placing) ?? 1; ; ++seed) {
     const g = await openGame(browser, origin, { ...options, seed });
     await g.click('level1');
     await g.click('depart');
-    if ((await g.state()).placing === placing)
+    if ((await g.state()).placing === placing) {
+      seeds.set(placing, seed);
       return g;
+    }
     await g.context.close();
   }
 }
