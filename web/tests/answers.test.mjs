@@ -19,6 +19,19 @@ async function started(level, wish, options = {}) {
   }
 }
 
+// Answers the current question, right or wrong (A a graduation off, or no number), and validates.
+async function answer(g, right) {
+  const game = await g.state();
+  if (game.placing) {
+    await g.page.mouse.click(...Object.values(await g.at(game.targetLeft + (right ? 10.5 : 30.5), 356)));
+  } else {
+    await g.click('rep');
+    await g.page.keyboard.press('Control+A');
+    await g.page.keyboard.type(right ? game.abscissa : '?');
+  }
+  await g.click('valid');
+}
+
 const messageShown = (page) => page.waitForFunction(() => window.virgolande.messageOpen(), null, { polling: 5 });
 
 test('an open message holds every click and key until OK', async () => {
@@ -78,13 +91,7 @@ for (const level of [1, 2, 3]) {
     assert.equal(await g.messageOpen(), false, 'the next question is untouched');
 
     // A wrong answer, then a double click on OK: one OK, the next question open.
-    if (game.placing) {
-      await page.mouse.click(...Object.values(await g.at(game.targetLeft + 30.5, 356)));
-    } else {
-      await g.click('rep');
-      await page.keyboard.type('?');
-    }
-    await g.click('valid');
+    await answer(g, false);
     await messageShown(page);
     await g.dismiss();
     assert.equal((await g.state()).phase, 'correcting');
@@ -94,18 +101,12 @@ for (const level of [1, 2, 3]) {
     assert.equal(game.phase, 'asking');
     assert.equal(await g.messageOpen(), false);
 
-    // Two deliberate clicks, apart in time, are two validations.
-    if (game.placing) {
-      await page.mouse.click(...Object.values(await g.at(game.targetLeft + 30.5, 356)));
-    } else {
-      await g.click('rep');
-      await page.keyboard.type('?');
-    }
+    // Two deliberate clicks, apart in time, are two validations: the second judges question 4.
+    await answer(g, true);
+    assert.equal((await g.state()).question, 4);
+    await page.waitForTimeout(800);
     await g.click('valid');
     await messageShown(page);
-    await g.dismiss();
-    await page.waitForTimeout(600);
-    await g.click('ok');
     assert.equal((await g.state()).question, 4);
     await g.context.close();
   });
@@ -138,4 +139,49 @@ test('readings are judged on their exact text; the keypad writes a comma', async
     assert.equal(await h.textOf('rep'), want, 'the correction writes the right value');
     await h.context.close();
   }
+});
+
+test('a whole series with the keyboard alone', async () => {
+  // Keys alone play a series: the focus always lands where the pupil needs it next.
+  const g = await openGame(browser, origin, { seed: 5, viewport: { width: 1024, height: 718 } });
+  const { page } = g;
+  await page.keyboard.press('Tab');
+  assert.equal((await snapshot(page)).focused, 'level1');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press(' ');
+  assert.equal((await g.state()).level, 2);
+  assert.equal((await snapshot(page)).focused, 'depart');
+  await page.keyboard.press(' ');
+  for (let question = 1; question <= 10; ++question) {
+    const game = await g.state();
+    assert.equal(game.question, question);
+    const seen = await snapshot(page);
+    if (game.placing) {
+      assert.equal(seen.focused, 'potard');
+      // From the nearer end, by page keys (2) and an arrow (1).
+      const target = game.targetLeft - 62;
+      const fromEnd = target > 450;
+      const distance = fromEnd ? 900 - target : target;
+      await page.keyboard.press(fromEnd ? 'End' : 'Home');
+      for (let p = 0; p + 2 <= distance; p += 2)
+        await page.keyboard.press(fromEnd ? 'PageDown' : 'PageUp');
+      if (distance % 2)
+        await page.keyboard.press(fromEnd ? 'ArrowLeft' : 'ArrowRight');
+      assert.equal(await g.slider(), target);
+      await page.keyboard.press('Tab');
+    } else {
+      assert.equal(seen.focused, 'rep');
+      await page.keyboard.type(game.abscissa);
+      await page.keyboard.press('Shift+Tab');
+      await page.keyboard.press('Shift+Tab');
+    }
+    assert.equal((await snapshot(page)).focused, 'valid');
+    await page.keyboard.press(' ');
+  }
+  await page.waitForFunction(() => window.virgolande.messageOpen(), null, { polling: 5 });
+  assert.equal(await g.message(), "C'est terminé, votre score est 10 sur 10");
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !window.virgolande.messageOpen(), null, { polling: 5 });
+  assert.equal((await snapshot(page)).focused, 'level1');
+  await g.context.close();
 });
