@@ -2,10 +2,10 @@
 # from Debian's archive (installed when missing), and the Emscripten build.
 # Source common.sh first.
 
-web_packages=(emscripten chromium python3)
+web_packages=(cmake ninja-build fonts-comic-neue emscripten chromium python3)
 
 need_web_tools() {
-    need_packages "${build_packages[@]}" "${web_packages[@]}"
+    need_packages "${web_packages[@]}"
     # Some machines carry another Node (NodeSource's, which brings its own npm): use it
     # when it answers, else Debian's.
     if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

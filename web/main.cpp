@@ -38,6 +38,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vg_event(int control)
         view->controlEvent(static_cast<Control>(control));
 }
 
+// Read-only: the page asks when someone wants to know (window.virgolande.state()).
+extern "C" EMSCRIPTEN_KEEPALIVE void vg_state()
+{
+    if (view)
+        view->publishState();
+}
+
 int main()
 {
     static PageRandom random;

@@ -23,4 +23,5 @@ void vg_setIndicator(int green, const char* discName, const char* sliderName);
 void vg_showMessage(const char* title, const char* text);
 void vg_close();
 void vg_publish(const char* json);
+void vg_setPlacing(int placing);
 }

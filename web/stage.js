@@ -24,7 +24,6 @@ const VG = (() => {
   const positions = [];
   const pictures = [];     // control number -> {width, height, shapes}
   let module = null;
-  let game = {};
   let messageOpen = false;
   let scale = 1;
 
@@ -215,7 +214,7 @@ const VG = (() => {
     const thumb = element.querySelector('.thumb');
     // The thumb is centred on point A's cross, so what the pupil lines up is A itself.
     const crossX = positions[control] + sliderOffset + crossOffset;
-    thumb.style.left = (crossX - thumbWidth / 2 - lefts[control]) + 'px';
+    thumb.style.transform = `translateX(${crossX - thumbWidth / 2 - lefts[control]}px)`;
     element.setAttribute('aria-valuenow', String(positions[control]));
   }
 
@@ -240,8 +239,12 @@ const VG = (() => {
   // The slider position that puts A's cross under design x.
   const positionUnder = (x) => x - sliderOffset - crossOffset;
 
-  function placing() {
-    return game.phase === 'asking' && game.placing === true;
+  let placingNow = false;
+  const placing = () => placingNow;
+
+  function setPlacing(placing) {
+    placingNow = placing;
+    stage.classList.toggle('placing', placing);
   }
 
   let drag = null;   // {pointerId, offset}: position = pointer x - offset
@@ -367,9 +370,12 @@ const VG = (() => {
     elements[control].hidden = !visible;
   }
 
+  // A move is a translation from the design place: A follows every step of the slider,
+  // and a translation costs no layout of the page.
   function setLeft(control, left) {
+    const shift = left - parseInt(elements[control].style.left, 10);
     lefts[control] = left;
-    elements[control].style.left = left + 'px';
+    elements[control].style.transform = shift ? `translateX(${shift}px)` : '';
   }
 
   function setText(control, text) {
@@ -409,6 +415,9 @@ const VG = (() => {
 
   function setIndicator(green, discName, sliderName) {
     const disc = elements[byName('preciz')];
+    // Called on every step of A: a screen reader hears a new name only when the colour changes.
+    if (disc.getAttribute('aria-label') === discName)
+      return;
     disc.classList.toggle('green', green);
     disc.setAttribute('aria-label', discName);
     elements[sliderControl()].setAttribute('aria-label', sliderName);
@@ -442,9 +451,13 @@ const VG = (() => {
 
   let published = {};
   function publish(json) {
-    game = JSON.parse(json);
-    published = Object.freeze(game);
-    stage.classList.toggle('placing', placing());
+    published = Object.freeze(JSON.parse(json));
+  }
+
+  function state() {
+    if (module)
+      module._vg_state();
+    return published;
   }
 
   function addressSeed() {
@@ -477,14 +490,12 @@ const VG = (() => {
 
   // Read-only: what the game is at, for tests and the curious.
   window.virgolande = Object.freeze({
-    state: () => published,
+    state,
     messageOpen: () => messageOpen,
     ready: whenReady,
   });
 
   return { create, picture, ready, addressSeed, setVisible, setLeft, left: (c) => lefts[c], setText,
            text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,
-           showMessage, close, publish };
+           showMessage, close, publish, setPlacing };
 })();
-
-var Module = {};

@@ -87,7 +87,6 @@ WebView::WebView(RandomSource& random)
 {
     createControls();
     FormCreate();
-    publishState();
 }
 
 void WebView::createControls()
@@ -121,7 +120,17 @@ void WebView::controlEvent(Control control)
         if (binding.control == control)
             (m_game.*binding.handler)();
     }
-    publishState();
+    showWhetherPlacing();
+}
+
+void WebView::showWhetherPlacing()
+{
+    const GameState& state = m_game.state();
+    const bool placing = state.phase == Phase::asking && m_game.currentQuestion().isPlacing();
+    if (placing != m_placingShown) {
+        m_placingShown = placing;
+        vg_setPlacing(placing);
+    }
 }
 
 void WebView::setVisible(Control control, bool visible)
@@ -190,7 +199,6 @@ void WebView::showPrecision(Indicator colour)
 
 void WebView::showMessage(const std::string& text)
 {
-    publishState();
     // Suspends the game's handler until the pupil presses OK; nothing else on the page acts meanwhile.
     vg_showMessage(windowCaption, text.c_str());
 }
@@ -200,7 +208,7 @@ void WebView::closeWindow()
     vg_close();
 }
 
-void WebView::publishState()
+void WebView::publishState() const
 {
     const GameState& state = m_game.state();
     std::string json = "{\"phase\":\"" + std::string(phaseName(state.phase)) + "\"";

@@ -14,6 +14,9 @@ public:
     // An event of a control (a click, a move of the slider) from the page.
     void controlEvent(Control control);
 
+    // Hands the page what the game is at, for whatever reads it (tests, a teacher's console).
+    void publishState() const;
+
     void setVisible(Control control, bool visible) override;
     void setLeft(Control control, int left) override;
     int left(Control control) const override;
@@ -31,9 +34,10 @@ private:
     void createControls();
     void FormCreate();
     void showPrecision(Indicator colour);
-    // Tells the page what the game is at, for whatever reads it (tests, a teacher's console).
-    void publishState();
+    // Point A and the line take the pointer only during a Placing question.
+    void showWhetherPlacing();
 
     RandomSource& m_random;
     GameController m_game;
+    bool m_placingShown = false;
 };

@@ -105,6 +105,7 @@ const browser = await launch();
   const barePageHandle = await context.newPage();
   await barePageHandle.goto(`${origin}/bare.html`);
   for (let round = 0; round < rounds; ++round) {
+    await gamePage.bringToFront();
     a.push(await gamePage.evaluate((steps) => {
       const slider = document.getElementById('potard');
       const pointA = document.getElementById('pt');
@@ -117,6 +118,7 @@ const browser = await launch();
       }
       return (performance.now() - start) * 1000 / steps;
     }, steps));
+    await barePageHandle.bringToFront();
     bare.push(await barePageHandle.evaluate((steps) => {
       const input = document.getElementById('bare');
       input.value = 0;
@@ -132,6 +134,8 @@ const browser = await launch();
   // The same through the browser's input pipeline: a real mouse drag of A, one design
   // pixel a move, each move followed by a painted frame.
   const drag = async (page, fromX, y) => {
+    // A page in the background gets no frames.
+    await page.bringToFront();
     await page.mouse.move(fromX, y);
     await page.mouse.down();
     const start = Date.now();

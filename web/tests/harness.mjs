@@ -85,18 +85,21 @@ export function driver(page) {
     await page.waitForFunction(() => !window.virgolande.messageOpen(), null, { polling: 5 });
   };
   const slider = () => page.evaluate(() => Number(document.getElementById('potard').getAttribute('aria-valuenow')));
-  const leftOf = (name) => page.evaluate((name) => parseInt(document.getElementById(name).style.left, 10), name);
+
   const textOf = (name) => page.evaluate((name) => {
     const e = document.getElementById(name);
     return e instanceof HTMLInputElement ? e.value : e.textContent;
   }, name);
-  return { state, messageOpen, at, centreOf, click, visibleNames, message, dismiss, slider, leftOf, textOf };
+  return { state, messageOpen, at, centreOf, click, visibleNames, message, dismiss, slider, textOf };
 }
 
 // Everything the rules are checked on, read from the page in one go.
 export function snapshot(page) {
   return page.evaluate(() => {
     const byId = (id) => document.getElementById(id);
+    // Where the element shows, in design pixels.
+    const stage = byId('stage').getBoundingClientRect();
+    const shownLeft = (id) => Math.round((byId(id).getBoundingClientRect().left - stage.left) * 1024 / stage.width);
     return {
       game: window.virgolande.state(),
       messageOpen: window.virgolande.messageOpen(),
@@ -105,8 +108,8 @@ export function snapshot(page) {
         .map((e) => e.dataset.name).sort(),
       jar: Number(byId('jarre').getAttribute('aria-valuenow')),
       slider: Number(byId('potard').getAttribute('aria-valuenow')),
-      pointA: parseInt(byId('pt').style.left, 10),
-      pointA2: parseInt(byId('pt2').style.left, 10),
+      pointA: shownLeft('pt'),
+      pointA2: byId('pt2').hidden ? null : shownLeft('pt2'),
       discGreen: byId('preciz').classList.contains('green'),
       rep: byId('rep').value,
       consigne: byId('consigne').textContent,

@@ -64,8 +64,11 @@ async function play(seed, events, viewport, touch) {
       const names = (await snapshot(page)).visible.filter((n) => n !== 'quit');
       const name = names[below(names.length)];
       const box = await page.evaluate((n) => {
-        const e = document.getElementById(n);
-        return { left: parseInt(e.style.left, 10), top: parseInt(e.style.top, 10), w: e.offsetWidth, h: e.offsetHeight };
+        const e = document.getElementById(n).getBoundingClientRect();
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        const scale = stage.width / 1024;
+        return { left: Math.round((e.left - stage.left) / scale), top: Math.round((e.top - stage.top) / scale),
+                 w: Math.round(e.width / scale), h: Math.round(e.height / scale) };
       }, name);
       const p = await design(box.left + below(Math.max(1, box.w)), box.top + below(Math.max(1, box.h)));
       await page.mouse.click(p.x, p.y);
