@@ -355,8 +355,10 @@ const VG = (() => {
 
   function fit() {
     const next = Math.min(window.innerWidth / designWidth, window.innerHeight / designHeight);
-    const offset = Math.max(0, (window.innerWidth - designWidth * next) / 2);
-    stage.style.transform = `translate(${offset}px, 0) scale(${next})`;
+    // Centred in the space left over, across on a wide screen, down on an upright tablet.
+    const offsetX = Math.max(0, (window.innerWidth - designWidth * next) / 2);
+    const offsetY = Math.max(0, (window.innerHeight - designHeight * next) / 2);
+    stage.style.transform = `translate(${offsetX}px, ${offsetY}px) scale(${next})`;
     document.documentElement.style.setProperty('--scale', String(next));
     if (next !== scale) {
       scale = next;
