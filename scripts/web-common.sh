@@ -7,9 +7,9 @@ web_packages=(cmake ninja-build fonts-comic-neue emscripten chromium python3)
 need_web_tools() {
     need_packages "${web_packages[@]}"
     # Some machines carry another Node (NodeSource's, which brings its own npm): use it
-    # when it answers, else Debian's.
+    # when it answers, else Debian's (npm ci then reaches the registry over HTTPS).
     if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-        need_packages nodejs npm
+        need_packages nodejs npm ca-certificates
     fi
     # Emscripten's tools load acorn from Debian's Node module folders, which a Node not
     # from Debian does not search by itself.
