@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "viewinterface.h"
+#include "assets/drawing.h"
 #include "model/level.h"
 
 #include <array>
@@ -81,6 +82,17 @@ static_assert(rowsFollowControlOrder(), "controlTable rows must follow the order
 constexpr const ControlRow& controlRow(Control control)
 {
     return controlTable[static_cast<std::size_t>(control)];
+}
+
+// The picture an image control shows; the four major ticks share one.
+constexpr Artwork artworkOf(Control control)
+{
+    switch (control) {
+    case Control::dg: return Artwork::line;
+    case Control::pt: return Artwork::marker;
+    case Control::pt2: return Artwork::correctionMarker;
+    default: return Artwork::tick;
+    }
 }
 
 // Names a screen reader gives the controls that show no text of their own.

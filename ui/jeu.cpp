@@ -45,16 +45,6 @@ QColor discColour(Indicator colour)
     return colour == Indicator::green ? QColor(0, 255, 0) : QColor(255, 0, 0);
 }
 
-Artwork artworkOf(Control control)
-{
-    switch (control) {
-    case Control::dg: return Artwork::line;
-    case Control::pt: return Artwork::marker;
-    case Control::pt2: return Artwork::correctionMarker;
-    default: return Artwork::tick;
-    }
-}
-
 // Labels size themselves to their caption from their left edge, except the wrapped welcome.
 void setCaption(QLabel* label, const QString& text)
 {

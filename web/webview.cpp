@@ -43,16 +43,6 @@ int tabIndexOf(Control control)
     return found == tabOrder.end() ? 0 : static_cast<int>(found - tabOrder.begin()) + 1;
 }
 
-Artwork artworkOf(Control control)
-{
-    switch (control) {
-    case Control::dg: return Artwork::line;
-    case Control::pt: return Artwork::marker;
-    case Control::pt2: return Artwork::correctionMarker;
-    default: return Artwork::tick;
-    }
-}
-
 // A drawing flattened for the page: per shape its kind (0 rectangle, 1 polygon), its
 // colour, its number of points, then the points' x and y.
 std::vector<double> flattened(const Drawing& drawing)
