@@ -1,15 +1,16 @@
 #pragma once
 
+#include "assets/drawing.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QSize>
 
 class QPainter;
 
-// The exercise pictures, drawn by code from the number-line geometry so that they stay
-// sharp at any device pixel ratio. Where the pictures are "white" nothing is painted:
-// whatever lies beneath shows through.
-enum class Artwork { line, tick, marker, correctionMarker };
+// The exercise pictures of drawing.h painted with QPainter, so that they stay sharp at
+// any device pixel ratio. Where the pictures are "white" nothing is painted: whatever
+// lies beneath shows through.
 
 // Size in logical pixels: line 900 x 20, tick 5 x 50, markers 20 x 50.
 QSize artworkSize(Artwork artwork);

@@ -15,3 +15,11 @@ build "$project_dir/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure --timeout 600)
+
+# The browser edition: the model's and controller's rules under Node, then the page in
+# Debian's chromium driven by playwright-core (pinned in web/tests/package-lock.json).
+source "$project_dir/scripts/web-common.sh"
+need_web_tools
+build_web "$project_dir/build-web-tests" -DBUILD_TESTING=ON
+(cd "$project_dir/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
+(cd "$project_dir/build-web-tests" && ctest --output-on-failure --timeout 900)

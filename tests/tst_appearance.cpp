@@ -6,7 +6,7 @@
 #include "seeds.h"
 #include "windowdriver.h"
 
-#include "ui/controltable.h"
+#include "game/controltable.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "windowdriver.h"
 
 #include "assets/artwork.h"
-#include "ui/controltable.h"
+#include "game/controltable.h"
 #include "ui/disc.h"
 
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "windowdriver.h"
 
 #include "model/geometry.h"
-#include "ui/controltable.h"
+#include "game/controltable.h"
 
 #include <QRegularExpression>
 #include <QScreen>

@@ -4,7 +4,6 @@
 #include "appearance.h"
 #include "assets/artwork.h"
 #include "clickguard.h"
-#include "controltable.h"
 #include "disc.h"
 #include "jar.h"
 #include "levelbutton.h"
@@ -12,6 +11,8 @@
 #include "pointerplacement.h"
 #include "slider.h"
 
+#include "game/controltable.h"
+#include "game/eventbindings.h"
 #include "model/geometry.h"
 #include "model/random.h"
 
@@ -56,16 +57,6 @@ QString qText(std::string_view text)
 QColor discColour(Indicator colour)
 {
     return colour == Indicator::green ? QColor(0, 255, 0) : QColor(255, 0, 0);
-}
-
-Artwork artworkOf(Control control)
-{
-    switch (control) {
-    case Control::dg: return Artwork::line;
-    case Control::pt: return Artwork::marker;
-    case Control::pt2: return Artwork::correctionMarker;
-    default: return Artwork::tick;
-    }
 }
 
 bool isText(ControlKind kind)
@@ -140,22 +131,6 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     }
     return nullptr;
 }
-
-struct Binding {
-    Control control;
-    void (GameController::*handler)();
-};
-
-constexpr std::array<Binding, 8> bindings{{
-    {Control::level1, &GameController::level1Click},
-    {Control::level2, &GameController::level2Click},
-    {Control::level3, &GameController::level3Click},
-    {Control::depart, &GameController::departClick},
-    {Control::potard, &GameController::potardChange},
-    {Control::valid, &GameController::validClick},
-    {Control::ok, &GameController::okClick},
-    {Control::quit, &GameController::quitClick},
-}};
 
 } // namespace
 
@@ -475,13 +450,10 @@ void Tfm::setIndicator(Indicator colour)
 
 void Tfm::showPrecision(Indicator colour)
 {
-    const bool green = colour == Indicator::green;
     auto* disc = static_cast<Disc*>(control(Control::preciz));
     disc->setColour(discColour(colour));
-    // A screen reader cannot see the colour: the disc and the slider moving point A say it.
-    const QString state = green ? QStringLiteral("vert") : QStringLiteral("rouge");
-    disc->setAccessibleName(QStringLiteral("Précision : ") + state);
-    control(Control::potard)->setAccessibleName(QStringLiteral("point A, précision : ") + state);
+    disc->setAccessibleName(QString::fromStdString(precisionName(discNamePrefix, colour)));
+    control(Control::potard)->setAccessibleName(QString::fromStdString(precisionName(sliderNamePrefix, colour)));
 }
 
 void Tfm::showMessage(const std::string& text)

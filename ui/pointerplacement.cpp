@@ -1,6 +1,6 @@
 #include "pointerplacement.h"
 
-#include "controltable.h"
+#include "game/controltable.h"
 #include "jeu.h"
 #include "slider.h"
 

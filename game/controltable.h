@@ -1,9 +1,12 @@
 #pragma once
 
-#include "game/control.h"
+#include "control.h"
+#include "viewinterface.h"
+#include "assets/drawing.h"
 #include "model/level.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 enum class ControlKind { image, label, shape, radioGroup, radioButton, button, trackbar, progressBar, edit };
@@ -81,6 +84,17 @@ constexpr const ControlRow& controlRow(Control control)
     return controlTable[static_cast<std::size_t>(control)];
 }
 
+// The picture an image control shows; the four major ticks share one.
+constexpr Artwork artworkOf(Control control)
+{
+    switch (control) {
+    case Control::dg: return Artwork::line;
+    case Control::pt: return Artwork::marker;
+    case Control::pt2: return Artwork::correctionMarker;
+    default: return Artwork::tick;
+    }
+}
+
 // Names a screen reader gives the controls that show no text of their own.
 struct AccessibleName {
     Control control;
@@ -92,6 +106,16 @@ inline constexpr std::array<AccessibleName, 4> accessibleNames{{
     {Control::pt2, "point A, à la bonne place"},
     {Control::jarre, "Votre score"},
 }};
+
+// A screen reader cannot see the precision disc's colour: the disc and the slider moving
+// point A say it in words.
+inline constexpr std::string_view discNamePrefix = "Précision : ";
+inline constexpr std::string_view sliderNamePrefix = "point A, précision : ";
+
+inline std::string precisionName(std::string_view prefix, Indicator colour)
+{
+    return std::string(prefix) + (colour == Indicator::green ? "vert" : "rouge");
+}
 
 // Keyboard order.
 inline constexpr std::array tabOrder{

@@ -1,0 +1,27 @@
+# Shared by web.sh and test.sh for the browser edition: Emscripten, Node and Chromium
+# from Debian's archive (installed when missing), and the Emscripten build.
+# Source common.sh first.
+
+web_packages=(cmake ninja-build fonts-comic-neue emscripten chromium python3)
+
+need_web_tools() {
+    need_packages "${web_packages[@]}"
+    # Some machines carry another Node (NodeSource's, which brings its own npm): use it
+    # when it answers, else Debian's (npm ci then reaches the registry over HTTPS).
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        need_packages nodejs npm ca-certificates
+    fi
+    # Emscripten's tools load acorn from Debian's Node module folders, which a Node not
+    # from Debian does not search by itself.
+    export NODE_PATH="/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}"
+}
+
+# build_web DIR [cmake options...]: configures (once) and builds the browser edition in DIR;
+# the static site lands in DIR/web/site.
+build_web() {
+    local dir=$1
+    shift
+    emcmake cmake -S "$project_dir" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}

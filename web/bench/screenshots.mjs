@@ -1,0 +1,51 @@
+// Screenshots of the page for the README, taken by the tests' browser: the level choice
+// and a Placing question with A on a graduation at a desktop size, a correction at a
+// tablet size (portrait). Writes into the folder given as argument.
+import path from 'node:path';
+import { serve, launch, openGame, viewports } from '../tests/harness.mjs';
+
+const out = process.argv[2];
+const { server, origin } = await serve();
+const browser = await launch();
+
+async function placingGame(viewport, touch) {
+  for (let seed = 1; ; ++seed) {
+    const g = await openGame(browser, origin, { seed, viewport, touch });
+    await g.click('level2');
+    await g.click('depart');
+    if ((await g.state()).placing)
+      return g;
+    await g.context.close();
+  }
+}
+
+const desktop = await placingGame(viewports.desktop, false);
+const game = await desktop.state();
+// Drag A by its cross onto the graduation right of the target: green disc, not the answer.
+const from = await desktop.at(71.5, 353);
+const to = await desktop.at(game.targetLeft + 30.5, 353);
+await desktop.page.mouse.move(from.x, from.y);
+await desktop.page.mouse.down();
+await desktop.page.mouse.move(to.x, to.y, { steps: 20 });
+await desktop.page.mouse.up();
+await desktop.page.screenshot({ path: path.join(out, 'web-placing.png') });
+await desktop.context.close();
+
+const first = await openGame(browser, origin, { viewport: viewports.desktop });
+await first.page.screenshot({ path: path.join(out, 'web-level-choice.png') });
+await first.context.close();
+
+const tablet = await placingGame(viewports.tablet, true);
+const question = await tablet.state();
+const tap = await tablet.at(question.targetLeft + 30.5, 356);
+await tablet.page.touchscreen.tap(tap.x, tap.y);
+await tablet.click('valid');
+await tablet.page.waitForFunction(() => window.virgolande.messageOpen());
+await tablet.page.screenshot({ path: path.join(out, 'web-tablet-message.png') });
+await tablet.dismiss();
+await tablet.page.screenshot({ path: path.join(out, 'web-tablet-correction.png') });
+await tablet.context.close();
+
+await browser.close();
+server.close();
+console.log(`Screenshots saved in ${out}`);

@@ -1,0 +1,35 @@
+// The functions the web view calls (page.h), handed over to the page's stage.js with
+// their strings decoded.
+mergeInto(LibraryManager.library, {
+  vg_create: function (control, name, kind, left, top, width, height, text, hint, visible, tabIndex, accessibleName) {
+    VG.create(control, UTF8ToString(name), kind, left, top, width, height, UTF8ToString(text),
+              UTF8ToString(hint), visible !== 0, tabIndex, UTF8ToString(accessibleName));
+  },
+  vg_picture: function (control, width, height, shapes, length) {
+    VG.picture(control, width, height, HEAPF64.slice(shapes >> 3, (shapes >> 3) + length));
+  },
+  vg_ready: function () { VG.ready(Module); },
+  vg_addressSeed: function () { return VG.addressSeed(); },
+  vg_setVisible: function (control, visible) { VG.setVisible(control, visible !== 0); },
+  vg_setLeft: function (control, left) { VG.setLeft(control, left); },
+  vg_left: function (control) { return VG.left(control); },
+  vg_setText: function (control, text) { VG.setText(control, UTF8ToString(text)); },
+  vg_textLength: function (control) { return lengthBytesUTF8(VG.text(control)); },
+  vg_copyText: function (control, buffer, size) { stringToUTF8(VG.text(control), buffer, size); },
+  vg_setPosition: function (control, position) { return VG.setPosition(control, position) ? 1 : 0; },
+  vg_position: function (control) { return VG.position(control); },
+  vg_setChecked: function (control, checked) { VG.setChecked(control, checked !== 0); },
+  vg_focus: function (control) { VG.focus(control); },
+  vg_setIndicator: function (green, discName, sliderName) {
+    VG.setIndicator(green !== 0, UTF8ToString(discName), UTF8ToString(sliderName));
+  },
+  // The game's handler sleeps here (Asyncify) until the pupil has pressed OK.
+  vg_showMessage: function (title, text) {
+    return Asyncify.handleAsync(function () {
+      return VG.showMessage(UTF8ToString(title), UTF8ToString(text));
+    });
+  },
+  vg_close: function () { VG.close(); },
+  vg_publish: function (json) { VG.publish(UTF8ToString(json)); },
+  vg_setPlacing: function (placing) { VG.setPlacing(placing !== 0); },
+});

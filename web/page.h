@@ -1,0 +1,27 @@
+#pragma once
+
+// The page's side of the web view (page.js): plain functions over numbers and UTF-8 strings.
+extern "C" {
+void vg_create(int control, const char* name, int kind, int left, int top, int width, int height,
+               const char* text, const char* hint, int visible, int tabIndex, const char* accessibleName);
+void vg_picture(int control, int width, int height, const double* shapes, int length);
+void vg_ready();
+// The seed named in the address (?seed=N), or -1.
+int vg_addressSeed();
+void vg_setVisible(int control, int visible);
+void vg_setLeft(int control, int left);
+int vg_left(int control);
+void vg_setText(int control, const char* text);
+int vg_textLength(int control);
+void vg_copyText(int control, char* buffer, int size);
+// Returns 1 when the position changed.
+int vg_setPosition(int control, int position);
+int vg_position(int control);
+void vg_setChecked(int control, int checked);
+void vg_focus(int control);
+void vg_setIndicator(int green, const char* discName, const char* sliderName);
+void vg_showMessage(const char* title, const char* text);
+void vg_close();
+void vg_publish(const char* json);
+void vg_setPlacing(int placing);
+}

@@ -1,0 +1,212 @@
+// What every browser test needs: the built site served on 127.0.0.1, Debian's chromium
+// driven by playwright-core, and the game's published state to know the right answers.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { inflateSync } from 'node:zlib';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const site = process.env.VIRGOLANDE_SITE;
+if (!site)
+  throw new Error('VIRGOLANDE_SITE must name the built site folder');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2', '.woff': 'font/woff', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// A static server of the site folder, as a school's would be; extra pages for benchmarks.
+export async function serve(extra = {}) {
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
+    try {
+      const body = name in extra ? extra[name] : await readFile(path.join(site, path.normalize(name)));
+      response.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+export const viewports = {
+  desktop: { width: 1280, height: 800 },
+  tablet: { width: 820, height: 1180 },
+};
+
+// playwright-core gives every launch a fresh, temporary profile of its own.
+export async function launch() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// Opens the game with a seed (the same series every time) and waits until it is ready.
+export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1 } = {}) {
+  const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false, deviceScaleFactor: ratio,
+                                             serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.goto(`${origin}/?seed=${seed}`);
+  await page.evaluate(() => window.virgolande.ready);
+  return { context, page, errors, ...driver(page) };
+}
+
+export function driver(page) {
+  const state = () => page.evaluate(() => window.virgolande.state());
+  const messageOpen = () => page.evaluate(() => window.virgolande.messageOpen());
+  // Page coordinates of a design point.
+  const at = (x, y) => page.evaluate(([x, y]) => {
+    const box = document.getElementById('stage').getBoundingClientRect();
+    return { x: box.left + x * box.width / 1024, y: box.top + y * box.height / 718 };
+  }, [x, y]);
+  const centreOf = (name) => page.evaluate((name) => {
+    const box = document.getElementById(name).getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  }, name);
+  const click = async (name, options = {}) => {
+    const point = await centreOf(name);
+    await page.mouse.click(point.x, point.y, options);
+  };
+  const visibleNames = () => page.evaluate(() =>
+    [...document.querySelectorAll('#stage > [data-name]')].filter((e) => !e.hidden).map((e) => e.dataset.name).sort());
+  const message = () => page.evaluate(() => document.getElementById('message-text').textContent);
+  const dismiss = async () => {
+    await click('message-ok');
+    await page.waitForFunction(() => !window.virgolande.messageOpen(), null, { polling: 5 });
+  };
+  const slider = () => page.evaluate(() => Number(document.getElementById('potard').getAttribute('aria-valuenow')));
+
+  const textOf = (name) => page.evaluate((name) => {
+    const e = document.getElementById(name);
+    return e instanceof HTMLInputElement ? e.value : e.textContent;
+  }, name);
+  return { state, messageOpen, at, centreOf, click, visibleNames, message, dismiss, slider, textOf };
+}
+
+// Everything the rules are checked on, read from the page in one go.
+export function snapshot(page) {
+  return page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    // Where the element shows, in design pixels.
+    const stage = byId('stage').getBoundingClientRect();
+    const shownLeft = (id) => Math.round((byId(id).getBoundingClientRect().left - stage.left) * 1024 / stage.width);
+    return {
+      game: window.virgolande.state(),
+      messageOpen: window.virgolande.messageOpen(),
+      message: byId('message-text').textContent,
+      visible: [...document.querySelectorAll('#stage > [data-name]')].filter((e) => !e.hidden)
+        .map((e) => e.dataset.name).sort(),
+      jar: Number(byId('jarre').getAttribute('aria-valuenow')),
+      slider: Number(byId('potard').getAttribute('aria-valuenow')),
+      pointA: shownLeft('pt'),
+      pointA2: byId('pt2').hidden ? null : shownLeft('pt2'),
+      discGreen: byId('preciz').classList.contains('green'),
+      rep: byId('rep').value,
+      consigne: byId('consigne').textContent,
+      absc: byId('absc').textContent,
+      focused: document.activeElement ? document.activeElement.id : '',
+    };
+  });
+}
+
+// What the pupil sees in each phase: the desktop's phase table.
+export function expectedVisible(game, welcome) {
+  const visible = ['quit'];
+  if (welcome)
+    visible.push('welcome');
+  if (game.phase === 'choosingLevel') {
+    visible.push('asklevel', 'level1', 'level2', 'level3');
+  } else if (game.phase === 'ready') {
+    visible.push('depart');
+  } else {
+    visible.push('dg', 'g01', 'g02', 'g03', 'g04', 'l01', 'l02', 'l03', 'l04', 'pt', 'consigne', 'absc',
+                 'Label2', 'jarre');
+    if (game.placing)
+      visible.push('indic', 'potard', 'preciz', 'Label1');
+    else
+      visible.push('rep');
+    visible.push(game.phase === 'asking' ? 'valid' : 'ok');
+    if (game.phase === 'correcting' && game.placing)
+      visible.push('pt2');
+  }
+  return visible.sort();
+}
+
+export const finalMessage = (score) => `C'est terminé, votre score est ${score} sur 10`;
+export const wrongMessage = 'Non, regardez...';
+export const impreciseMessage = "Le placement n'est pas assez précis. Décalez le point A.";
+
+// A PNG screenshot as RGBA rows (8-bit RGB or RGBA, not interlaced: what Chromium writes).
+export function decodePng(buffer) {
+  const width = buffer.readUInt32BE(16);
+  const height = buffer.readUInt32BE(20);
+  const channels = buffer[25] === 6 ? 4 : 3;
+  const parts = [];
+  for (let at = 8; at < buffer.length;) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString('ascii', at + 4, at + 8);
+    if (type === 'IDAT')
+      parts.push(buffer.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(parts));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(width * height * 4);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? line[x - channels] : 0;
+      const b = previous[x];
+      const c = x >= channels ? previous[x - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      line[x] = (line[x] + [0, a, b, (a + b) >> 1, paeth][filter]) & 255;
+    }
+    for (let x = 0; x < width; ++x) {
+      for (let k = 0; k < 3; ++k)
+        pixels[(y * width + x) * 4 + k] = line[x * channels + k];
+      pixels[(y * width + x) * 4 + 3] = channels === 4 ? line[x * channels + 3] : 255;
+    }
+    previous = line;
+  }
+  return { width, height, pixel: (x, y) => [...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)] };
+}
+
+// Touch gestures through the browser's own touch input (not synthesised mouse events).
+export async function touchDrag(page, points) {
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type, point) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [] });
+  await send('touchStart', points[0]);
+  for (const point of points.slice(1))
+    await send('touchMove', point);
+  await send('touchEnd');
+  await cdp.detach();
+}
+
+// Keys of the numeric keypad with Num Lock on, as a keyboard sends them: digits and the
+// decimal key, which types "." on a French keyboard.
+export async function keypad(page, keys) {
+  const cdp = await page.context().newCDPSession(page);
+  for (const key of keys) {
+    const code = key === '.' ? 'NumpadDecimal' : `Numpad${key}`;
+    const keyCode = key === '.' ? 110 : 96 + Number(key);
+    const event = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, location: 3 };
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', text: key, unmodifiedText: key, ...event });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+  }
+  await cdp.detach();
+}

@@ -1,0 +1,44 @@
+// The site as a school serves it: nothing asked of any other site, a web app manifest and
+// its icons, and the game still playable offline after the first visit.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, driver, viewports } from './harness.mjs';
+
+let server, origin, browser;
+before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
+after(async () => { await browser.close(); server.close(); });
+
+test('first visit, then offline play', async () => {
+  // After one visit the service worker has kept everything: the page loads and plays with the network gone.
+  const context = await browser.newContext({ viewport: viewports.desktop });
+  const requests = [];
+  context.on('request', (request) => requests.push(request.url()));
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  await page.evaluate(() => window.virgolande.ready);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // Let the worker finish keeping its copies.
+  await page.waitForFunction(async () => (await (await caches.open('virgolande')).keys()).length >= 10);
+  assert.deepEqual(requests.filter((url) => !url.startsWith(origin) && !url.startsWith('data:')), [],
+                   'no request to another site');
+
+  const manifest = await (await page.request.get(`${origin}/manifest.webmanifest`)).json();
+  assert.equal(manifest.lang, 'fr');
+  assert.equal(manifest.display, 'standalone');
+  for (const icon of manifest.icons) {
+    const response = await page.request.get(`${origin}/${icon.src}`);
+    assert.equal(response.status(), 200, icon.src);
+  }
+
+  await context.setOffline(true);
+  await page.reload();
+  await page.evaluate(() => window.virgolande.ready);
+  const g = driver(page);
+  await g.click('level3');
+  await g.click('depart');
+  const game = await g.state();
+  assert.equal(game.phase, 'asking');
+  assert.equal(game.level, 3);
+  assert.ok(await page.evaluate(() => document.fonts.check('16px "Comic Neue"')), 'the font came from the copy too');
+  await context.close();
+});

@@ -1,0 +1,218 @@
+#include "webview.h"
+
+#include "page.h"
+
+#include "assets/drawing.h"
+#include "game/controltable.h"
+#include "game/eventbindings.h"
+#include "model/decimaltext.h"
+#include "model/geometry.h"
+#include "model/random.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const windowCaption = "VIRGOLANDE";
+
+int index(Control control)
+{
+    return static_cast<int>(control);
+}
+
+std::string textOf(std::string_view text)
+{
+    return std::string(text);
+}
+
+std::string accessibleNameOf(Control control)
+{
+    for (const AccessibleName& entry : accessibleNames) {
+        if (entry.control == control)
+            return textOf(entry.name);
+    }
+    return {};
+}
+
+// 1-based place in the keyboard order, 0 for a control the keyboard never visits.
+int tabIndexOf(Control control)
+{
+    const auto found = std::find(tabOrder.begin(), tabOrder.end(), control);
+    return found == tabOrder.end() ? 0 : static_cast<int>(found - tabOrder.begin()) + 1;
+}
+
+// A drawing flattened for the page: per shape its kind (0 rectangle, 1 polygon), its
+// colour, its number of points, then the points' x and y.
+std::vector<double> flattened(const Drawing& drawing)
+{
+    std::vector<double> numbers;
+    for (const Shape& shape : drawing.shapes) {
+        numbers.insert(numbers.end(), {shape.kind == Shape::Kind::rectangle ? 0.0 : 1.0,
+                                       double(shape.colour.red), double(shape.colour.green),
+                                       double(shape.colour.blue), double(shape.points.size())});
+        for (const Point& point : shape.points)
+            numbers.insert(numbers.end(), {point.x, point.y});
+    }
+    return numbers;
+}
+
+const char* phaseName(Phase phase)
+{
+    switch (phase) {
+    case Phase::choosingLevel: return "choosingLevel";
+    case Phase::ready: return "ready";
+    case Phase::asking: return "asking";
+    case Phase::correcting: return "correcting";
+    }
+    return "";
+}
+
+} // namespace
+
+WebView::WebView(RandomSource& random)
+    : m_random(random)
+    , m_game(*this, random)
+{
+    createControls();
+    FormCreate();
+}
+
+void WebView::createControls()
+{
+    for (const ControlRow& row : controlTable) {
+        const std::string name = textOf(row.name);
+        const std::string text = textOf(row.text);
+        const std::string hint = textOf(row.hint);
+        const std::string accessibleName = accessibleNameOf(row.control);
+        vg_create(index(row.control), name.c_str(), static_cast<int>(row.kind), row.left, row.top,
+                  row.width, row.height, text.c_str(), hint.c_str(), row.visible,
+                  tabIndexOf(row.control), accessibleName.c_str());
+        if (row.kind == ControlKind::image) {
+            const Drawing drawing = artworkDrawing(artworkOf(row.control));
+            const std::vector<double> shapes = flattened(drawing);
+            vg_picture(index(row.control), drawing.width, drawing.height, shapes.data(),
+                       static_cast<int>(shapes.size()));
+        }
+    }
+    showPrecision(Indicator::red);
+}
+
+void WebView::FormCreate()
+{
+    m_random.seedRandom();
+}
+
+void WebView::controlEvent(Control control)
+{
+    for (const Binding& binding : bindings) {
+        if (binding.control == control)
+            (m_game.*binding.handler)();
+    }
+    showWhetherPlacing();
+}
+
+void WebView::showWhetherPlacing()
+{
+    const GameState& state = m_game.state();
+    const bool placing = state.phase == Phase::asking && m_game.currentQuestion().isPlacing();
+    if (placing != m_placingShown) {
+        m_placingShown = placing;
+        vg_setPlacing(placing);
+    }
+}
+
+void WebView::setVisible(Control control, bool visible)
+{
+    vg_setVisible(index(control), visible);
+}
+
+void WebView::setLeft(Control control, int left)
+{
+    vg_setLeft(index(control), left);
+}
+
+int WebView::left(Control control) const
+{
+    return vg_left(index(control));
+}
+
+void WebView::setText(Control control, const std::string& text)
+{
+    vg_setText(index(control), text.c_str());
+}
+
+std::string WebView::text(Control control) const
+{
+    std::string text(static_cast<std::size_t>(vg_textLength(index(control))), '\0');
+    // The page writes a terminating zero after the text.
+    text.push_back('\0');
+    vg_copyText(index(control), text.data(), static_cast<int>(text.size()));
+    text.pop_back();
+    return text;
+}
+
+void WebView::setPosition(Control control, int position)
+{
+    // Like the pupil's moves, a change of the slider's position by the game notifies.
+    if (vg_setPosition(index(control), position) && control == Control::potard)
+        m_game.potardChange();
+}
+
+int WebView::position(Control control) const
+{
+    return vg_position(index(control));
+}
+
+void WebView::setChecked(Control control, bool checked)
+{
+    vg_setChecked(index(control), checked);
+}
+
+void WebView::giveFocus(Control control)
+{
+    vg_focus(index(control));
+}
+
+void WebView::setIndicator(Indicator colour)
+{
+    showPrecision(colour);
+}
+
+void WebView::showPrecision(Indicator colour)
+{
+    const std::string disc = textOf(precisionName(discNamePrefix, colour));
+    const std::string slider = textOf(precisionName(sliderNamePrefix, colour));
+    vg_setIndicator(colour == Indicator::green, disc.c_str(), slider.c_str());
+}
+
+void WebView::showMessage(const std::string& text)
+{
+    // Suspends the game's handler until the pupil presses OK; nothing else on the page acts meanwhile.
+    vg_showMessage(windowCaption, text.c_str());
+}
+
+void WebView::closeWindow()
+{
+    vg_close();
+}
+
+void WebView::publishState() const
+{
+    const GameState& state = m_game.state();
+    std::string json = "{\"phase\":\"" + std::string(phaseName(state.phase)) + "\"";
+    json += ",\"level\":" + std::to_string(static_cast<int>(state.level));
+    json += ",\"question\":" + std::to_string(state.questionIndex);
+    json += ",\"score\":" + std::to_string(state.score);
+    json += std::string(",\"indicator\":\"") + (state.indicator == Indicator::green ? "green" : "red") + "\"";
+    if (state.questionIndex >= 1) {
+        const Question& q = m_game.currentQuestion();
+        json += std::string(",\"placing\":") + (q.isPlacing() ? "true" : "false");
+        json += ",\"targetLeft\":" + std::to_string(targetLeft(q));
+        json += ",\"shift\":" + std::to_string(q.shift);
+        json += ",\"abscissa\":\"" + abscissaText(q, state.level) + "\"";
+    }
+    json += "}";
+    vg_publish(json.c_str());
+}
