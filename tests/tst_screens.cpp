@@ -23,10 +23,10 @@ struct Screen {
 
 Screen screenUnderTest()
 {
-    const QString spec = qEnvironmentVariable("VIRGOLANDE_TEST_SCREEN", QStringLiteral("1280x1024@1+0"));
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^(\d+)x(\d+)@([\d.]+)\+(\d+)$)")).match(spec);
+    const QString wanted = qEnvironmentVariable("VIRGOLANDE_TEST_SCREEN", QStringLiteral("1280x1024@1+0"));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^(\d+)x(\d+)@([\d.]+)\+(\d+)$)")).match(wanted);
     if (!m.hasMatch())
-        qFatal("VIRGOLANDE_TEST_SCREEN: WIDTHxHEIGHT@SCALE+PANEL, not %s", qPrintable(spec));
+        qFatal("VIRGOLANDE_TEST_SCREEN: WIDTHxHEIGHT@SCALE+PANEL, not %s", qPrintable(wanted));
     return {QSize(m.captured(1).toInt(), m.captured(2).toInt()), m.captured(3).toDouble(), m.captured(4).toInt()};
 }
 
