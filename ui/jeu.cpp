@@ -376,8 +376,9 @@ void Tfm::setVisible(Control control, bool visible)
     if (widget->isVisibleTo(this) == visible)
         return;
     widget->setVisible(visible);
-    // What a caption may take depends on what else is shown on its row.
-    fitTexts();
+    // What a caption may take depends on what else is shown on its row; pictures never limit one.
+    if (controlRow(control).kind != ControlKind::image)
+        fitTexts();
 }
 
 void Tfm::setLeft(Control control, int left)
@@ -398,7 +399,8 @@ void Tfm::setText(Control control, const std::string& text)
         edit->setText(QString::fromStdString(text));
     else {
         static_cast<QLabel*>(widget)->setText(QString::fromStdString(text));
-        fitTexts();
+        // Another caption's room depends on where the controls stand, not on this text.
+        fitText(control);
     }
 }
 
