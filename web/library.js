@@ -1,13 +1,6 @@
 // The functions the web view calls (page.h), handed over to the page's stage.js with
 // their strings decoded.
 mergeInto(LibraryManager.library, {
-  vg_create: function (control, name, kind, left, top, width, height, text, hint, visible, tabIndex, accessibleName) {
-    VG.create(control, UTF8ToString(name), kind, left, top, width, height, UTF8ToString(text),
-              UTF8ToString(hint), visible !== 0, tabIndex, UTF8ToString(accessibleName));
-  },
-  vg_picture: function (control, width, height, shapes, length) {
-    VG.picture(control, width, height, HEAPF64.slice(shapes >> 3, (shapes >> 3) + length));
-  },
   vg_ready: function () { VG.ready(Module); },
   vg_addressSeed: function () { return VG.addressSeed(); },
   vg_setVisible: function (control, visible) { VG.setVisible(control, visible !== 0); },

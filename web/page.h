@@ -2,9 +2,6 @@
 
 // The page's side of the web view (page.js): plain functions over numbers and UTF-8 strings.
 extern "C" {
-void vg_create(int control, const char* name, int kind, int left, int top, int width, int height,
-               const char* text, const char* hint, int visible, int tabIndex, const char* accessibleName);
-void vg_picture(int control, int width, int height, const double* shapes, int length);
 void vg_ready();
 // The seed named in the address (?seed=N), or -1.
 int vg_addressSeed();

@@ -71,6 +71,9 @@ const VG = (() => {
         element.setAttribute('aria-checked', 'false');
         element.textContent = text;
         element.addEventListener('click', () => {
+          // Until the game has started, the first level chosen is the one it gets.
+          if (!module && stage.querySelector('[role=radio][aria-checked=true]'))
+            return;
           element.setAttribute('aria-checked', 'true');
           send(control);
         });
@@ -163,10 +166,16 @@ const VG = (() => {
     send(control);
   }
 
+  // What the pupil did before the game had started, handed to it as soon as it is ready.
+  const early = [];
+
   function send(control) {
-    if (!module || messageOpen)
+    if (messageOpen)
       return;
-    module._vg_event(control);
+    if (!module)
+      early.push(control);
+    else
+      module._vg_event(control);
   }
 
   // --- The slider potard and placing point A with the pointer ---
@@ -314,14 +323,12 @@ const VG = (() => {
 
   // --- Pictures ---
 
-  function picture(control, width, height, shapes) {
-    pictures[control] = { width, height, shapes };
-    paint(control);
-  }
-
-  // Drawn at the screen's own resolution: design pixels x page scale x device pixel ratio.
+  // Drawn at the screen's own resolution: design pixels x page scale x device pixel ratio;
+  // a hidden picture is drawn when shown.
   function paint(control) {
     const canvas = elements[control];
+    if (canvas.hidden)
+      return;
     const { width, height, shapes } = pictures[control];
     const boxWidth = parseFloat(canvas.style.width);
     const boxHeight = parseFloat(canvas.style.height);
@@ -369,7 +376,10 @@ const VG = (() => {
   // --- The view's properties ---
 
   function setVisible(control, visible) {
+    const shown = visible && elements[control].hidden;
     elements[control].hidden = !visible;
+    if (shown && pictures[control])
+      paint(control);
   }
 
   // A move is a translation from the design place: A follows every step of the slider,
@@ -477,6 +487,7 @@ const VG = (() => {
     window.addEventListener('resize', fit);
     document.documentElement.classList.add('ready');
     resolveReady();
+    early.splice(0).forEach(send);
   }
 
   const message = document.getElementById('message');
@@ -488,6 +499,12 @@ const VG = (() => {
       message.close();
     }
   });
+  // The controls as the game's table has them, written into the page when it is built:
+  // the level choice is drawn and takes clicks before the game's code has loaded.
+  const table = JSON.parse(document.getElementById('controltable').textContent);
+  table.controls.forEach((row, control) => create(control, ...row));
+  for (const [control, width, height, shapes] of table.pictures)
+    pictures[control] = { width, height, shapes: Float64Array.from(shapes) };
   fit();
 
   // Read-only: what the game is at, for tests and the curious.
@@ -497,7 +514,7 @@ const VG = (() => {
     ready: whenReady,
   });
 
-  return { create, picture, ready, addressSeed, setVisible, setLeft, left: (c) => lefts[c], setText,
+  return { ready, addressSeed, setVisible, setLeft, left: (c) => lefts[c], setText,
            text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,
            showMessage, close, publish, setPlacing };
 })();

@@ -2,16 +2,13 @@
 
 #include "page.h"
 
-#include "assets/drawing.h"
 #include "game/controltable.h"
 #include "game/eventbindings.h"
 #include "model/decimaltext.h"
 #include "model/geometry.h"
 #include "model/random.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -25,37 +22,6 @@ int index(Control control)
 std::string textOf(std::string_view text)
 {
     return std::string(text);
-}
-
-std::string accessibleNameOf(Control control)
-{
-    for (const AccessibleName& entry : accessibleNames) {
-        if (entry.control == control)
-            return textOf(entry.name);
-    }
-    return {};
-}
-
-// 1-based place in the keyboard order, 0 for a control the keyboard never visits.
-int tabIndexOf(Control control)
-{
-    const auto found = std::find(tabOrder.begin(), tabOrder.end(), control);
-    return found == tabOrder.end() ? 0 : static_cast<int>(found - tabOrder.begin()) + 1;
-}
-
-// A drawing flattened for the page: per shape its kind (0 rectangle, 1 polygon), its
-// colour, its number of points, then the points' x and y.
-std::vector<double> flattened(const Drawing& drawing)
-{
-    std::vector<double> numbers;
-    for (const Shape& shape : drawing.shapes) {
-        numbers.insert(numbers.end(), {shape.kind == Shape::Kind::rectangle ? 0.0 : 1.0,
-                                       double(shape.colour.red), double(shape.colour.green),
-                                       double(shape.colour.blue), double(shape.points.size())});
-        for (const Point& point : shape.points)
-            numbers.insert(numbers.end(), {point.x, point.y});
-    }
-    return numbers;
 }
 
 const char* phaseName(Phase phase)
@@ -75,28 +41,9 @@ WebView::WebView(RandomSource& random)
     : m_random(random)
     , m_game(*this, random)
 {
-    createControls();
-    FormCreate();
-}
-
-void WebView::createControls()
-{
-    for (const ControlRow& row : controlTable) {
-        const std::string name = textOf(row.name);
-        const std::string text = textOf(row.text);
-        const std::string hint = textOf(row.hint);
-        const std::string accessibleName = accessibleNameOf(row.control);
-        vg_create(index(row.control), name.c_str(), static_cast<int>(row.kind), row.left, row.top,
-                  row.width, row.height, text.c_str(), hint.c_str(), row.visible,
-                  tabIndexOf(row.control), accessibleName.c_str());
-        if (row.kind == ControlKind::image) {
-            const Drawing drawing = artworkDrawing(artworkOf(row.control));
-            const std::vector<double> shapes = flattened(drawing);
-            vg_picture(index(row.control), drawing.width, drawing.height, shapes.data(),
-                       static_cast<int>(shapes.size()));
-        }
-    }
+    // The page holds the controls already, built from the same table (writepage).
     showPrecision(Indicator::red);
+    FormCreate();
 }
 
 void WebView::FormCreate()

@@ -31,7 +31,6 @@ public:
     void closeWindow() override;
 
 private:
-    void createControls();
     void FormCreate();
     void showPrecision(Indicator colour);
     // Point A and the line take the pointer only during a Placing question.
