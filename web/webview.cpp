@@ -129,6 +129,9 @@ void WebView::setIndicator(Indicator colour)
 
 void WebView::showPrecision(Indicator colour)
 {
+    if (m_indicatorShown == colour)
+        return;
+    m_indicatorShown = colour;
     const std::string disc = textOf(precisionName(discNamePrefix, colour));
     const std::string slider = textOf(precisionName(sliderNamePrefix, colour));
     vg_setIndicator(colour == Indicator::green, disc.c_str(), slider.c_str());

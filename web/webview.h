@@ -3,6 +3,8 @@
 #include "game/gamecontroller.h"
 #include "game/viewinterface.h"
 
+#include <optional>
+
 class RandomSource;
 
 // The game on a web page: each control of the table is an element of the page, driven
@@ -39,4 +41,6 @@ private:
     RandomSource& m_random;
     GameController m_game;
     bool m_placingShown = false;
+    // The game sets the indicator on every step of A; the page hears only of a new colour.
+    std::optional<Indicator> m_indicatorShown;
 };
