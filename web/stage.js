@@ -499,13 +499,14 @@ const VG = (() => {
       message.close();
     }
   });
+  // Fitted while the stage is still empty: reading the window's size lays out no control.
+  fit();
   // The controls as the game's table has them, written into the page when it is built:
   // the level choice is drawn and takes clicks before the game's code has loaded.
   const table = JSON.parse(document.getElementById('controltable').textContent);
   table.controls.forEach((row, control) => create(control, ...row));
   for (const [control, width, height, shapes] of table.pictures)
     pictures[control] = { width, height, shapes: Float64Array.from(shapes) };
-  fit();
 
   // Read-only: what the game is at, for tests and the curious.
   window.virgolande = Object.freeze({
