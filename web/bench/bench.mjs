@@ -51,23 +51,59 @@ const browser = await launch();
 }
 
 // 2. From navigation to the welcome text drawn and the level choice usable, against the
-// static page; fresh contexts (cold caches), alternating.
+// static page; fresh contexts (cold caches), alternating. The level choice takes a click
+// before the game's code has run (the game gets it once ready), so "usable" is measured
+// twice: when the choice is drawn in its font and a click is taken, and when the game has
+// acted on that click, which needs the game's code loaded and started.
 {
   const game = [];
+  const honoured = [];
   const floor = [];
   for (let round = 0; round < rounds; ++round) {
     for (const which of ['game', 'static']) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
       const page = await context.newPage();
       if (which === 'game') {
+        // A pupil as quick as can be: from the page's first moment, watch for the level
+        // choice; at the frame that draws it (with the font), click level 1 and note when
+        // the game has honoured that click (Nouvelle série drawn in place of the choice).
+        await page.addInitScript(() => {
+          const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+          const shown = (element) => new Promise((resolve) => {
+            const look = new MutationObserver(() => {
+              if (!element.hidden) {
+                look.disconnect();
+                resolve();
+              }
+            });
+            look.observe(element, { attributes: true });
+          });
+          window.benchTimes = new Promise((resolve) => {
+            const watch = new MutationObserver(async () => {
+              const level = document.getElementById('level1');
+              if (!level)
+                return;
+              watch.disconnect();
+              await frame();
+              await document.fonts.ready;
+              const choosable = performance.now();
+              const depart = document.getElementById('depart');
+              const honoured = shown(depart);
+              level.click();
+              await honoured;
+              await frame();
+              resolve({ choosable, honoured: performance.now() });
+            });
+            watch.observe(document, { childList: true, subtree: true });
+          });
+        });
         await page.goto(`${origin}/`);
-        // Ready (the level buttons answer), then the frame that shows it.
-        game.push(await page.evaluate(async () => {
-          await window.virgolande.ready;
-          await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-          await document.fonts.ready;
-          return performance.now();
-        }));
+        const times = await page.evaluate(() => Promise.race([window.benchTimes,
+          new Promise((resolve) => setTimeout(() => resolve(null), 10000))]));
+        if (!times)
+          throw new Error('the level chosen before the game had started was lost');
+        game.push(times.choosable);
+        honoured.push(times.honoured);
       } else {
         await page.goto(`${origin}/static.html`);
         floor.push(await page.evaluate(async () => {
@@ -82,9 +118,11 @@ const browser = await launch();
     }
   }
   console.log(`\nNavigation to the welcome text drawn and the level choice usable (${rounds} rounds, cold cache):`);
-  row('game page', game, 'ms');
+  row('game page, level choice drawn, taking a click', game, 'ms');
+  row('game page, that click honoured by the game', honoured, 'ms');
   row('static page with the same sentence and font', floor, 'ms');
-  console.log(`  ratio (medians): ${(median(game) / median(floor)).toFixed(2)}x`);
+  console.log(`  ratio (medians): ${(median(game) / median(floor)).toFixed(2)}x drawn and taking a click, `
+              + `${(median(honoured) / median(floor)).toFixed(2)}x the click honoured`);
 }
 
 // 3. One step of A against one step of a bare range input: in the page, the handler and
