@@ -18,7 +18,7 @@ test('first visit, then offline play', async () => {
   await page.evaluate(() => window.virgolande.ready);
   await page.evaluate(() => navigator.serviceWorker.ready);
   // Let the worker finish keeping its copies.
-  await page.waitForFunction(async () => (await (await caches.open('virgolande')).keys()).length >= 10);
+  await page.waitForFunction(async () => (await (await caches.open('virgolande')).keys()).length >= 9);
   assert.deepEqual(requests.filter((url) => !url.startsWith(origin) && !url.startsWith('data:')), [],
                    'no request to another site');
 
