@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/gamecontroller.h"
 #include "game/viewinterface.h"
+#include "model/random.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,4 +73,22 @@ public:
 
 private:
     std::array<State, controlCount> m_controls{};
+};
+
+// The controller on a fake window, its series drawn from a seeded engine: a game as the
+// tests drive it, without a display.
+struct ControllerOnFakeView {
+    explicit ControllerOnFakeView(std::uint32_t seed)
+        : random(seed)
+        , controller(view, random)
+    {
+        view.onPotardChange = [this] { controller.potardChange(); };
+    }
+
+    FakeView view;
+    RandomEngine random;
+    GameController controller;
+
+    const GameState& state() const { return controller.state(); }
+    const Question& q() const { return controller.currentQuestion(); }
 };

@@ -21,21 +21,13 @@ std::string finalMessage(int score)
     return "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
 }
 
-struct Game {
+struct Game : ControllerOnFakeView {
     explicit Game(std::uint32_t seed = 1)
-        : random(seed)
-        , controller(view, random)
+        : ControllerOnFakeView(seed)
     {
-        view.onPotardChange = [this] { controller.potardChange(); };
     }
 
-    FakeView view;
-    RandomEngine random;
-    GameController controller;
     bool seriesStarted = false;
-
-    const GameState& state() const { return controller.state(); }
-    const Question& q() const { return controller.currentQuestion(); }
 
     void chooseLevel(Level level)
     {

@@ -13,7 +13,9 @@ const VG = (() => {
   const sliderMaximum = 900;
   const sliderOffset = 62;
   const crossOffset = 9.5;
-  const thumbWidth = 13;
+  // The thumb, 14 columns, is centred on A's cross: its notch (columns 6 and 7) stands under
+  // the cross's two columns.
+  const thumbWidth = 14;
   // A press this far above or below the slider's 9-pixel box still takes it.
   const sliderReach = 4;
 
@@ -25,7 +27,7 @@ const VG = (() => {
   const pictures = [];     // control number -> {width, height, shapes}
   let module = null;
   let messageOpen = false;
-  let scale = 1;
+  let density = 0;         // canvas pixels per design pixel: the page's scale x device pixel ratio
 
   const byName = (name) => names.indexOf(name);
 
@@ -158,6 +160,20 @@ const VG = (() => {
     }
   }
 
+  // Tab goes round the window's controls as on the desktop, instead of leaving the page for
+  // the browser's own bar after the last one (the answer box): Valider comes next.
+  function wrapTab(event) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+      return;
+    const order = [...stage.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0 && !e.hidden)
+      .sort((a, b) => a.tabIndex - b.tabIndex);
+    const [first, last] = event.shiftKey ? [order.at(-1), order[0]] : [order[0], order.at(-1)];
+    if (first && document.activeElement === last) {
+      event.preventDefault();
+      first.focus({ preventScroll: true });
+    }
+  }
+
   // A double click on Valider or OK counts once: the second click of it would land on the
   // next question's Valider, which stands at the same place.
   function buttonClick(event, name, control) {
@@ -218,12 +234,13 @@ const VG = (() => {
     return byName('potard');
   }
 
+  // The thumb's first column: centred on point A's cross, so what the pupil lines up is A itself.
+  const thumbLeft = (position) => position + sliderOffset + crossOffset - (thumbWidth - 1) / 2;
+
   function showThumb(control) {
     const element = elements[control];
     const thumb = element.querySelector('.thumb');
-    // The thumb is centred on point A's cross, so what the pupil lines up is A itself.
-    const crossX = positions[control] + sliderOffset + crossOffset;
-    thumb.style.transform = `translateX(${crossX - thumbWidth / 2 - lefts[control]}px)`;
+    thumb.style.transform = `translateX(${thumbLeft(positions[control]) - lefts[control]}px)`;
     element.setAttribute('aria-valuenow', String(positions[control]));
   }
 
@@ -268,8 +285,8 @@ const VG = (() => {
   function pressOnSlider(event) {
     const x = designPoint(event).x;
     const control = sliderControl();
-    const thumbLeft = positions[control] + sliderOffset + crossOffset - thumbWidth / 2;
-    if (x >= thumbLeft && x <= thumbLeft + thumbWidth) {
+    const left = thumbLeft(positions[control]);
+    if (x >= left && x < left + thumbWidth) {
       // Taken where it was pressed: no jump.
       startDrag(event, x - positions[control]);
     } else {
@@ -332,7 +349,6 @@ const VG = (() => {
     const { width, height, shapes } = pictures[control];
     const boxWidth = parseFloat(canvas.style.width);
     const boxHeight = parseFloat(canvas.style.height);
-    const density = scale * (window.devicePixelRatio || 1);
     canvas.width = Math.ceil(boxWidth * density);
     canvas.height = Math.ceil(boxHeight * density);
     // Shrunk with its proportions kept when the box is smaller, never enlarged.
@@ -367,10 +383,21 @@ const VG = (() => {
     const offsetY = Math.max(0, (window.innerHeight - designHeight * next) / 2);
     stage.style.transform = `translate(${offsetX}px, ${offsetY}px) scale(${next})`;
     document.documentElement.style.setProperty('--scale', String(next));
-    if (next !== scale) {
-      scale = next;
+    // A browser zoom changes the device pixel ratio too: the pictures are drawn again for
+    // the new density, so that they stay sharp.
+    const nextDensity = next * (window.devicePixelRatio || 1);
+    if (nextDensity !== density) {
+      density = nextDensity;
       pictures.forEach((_, control) => paint(control));
     }
+  }
+
+  // A window moved to a screen of another density gets no resize event.
+  function watchDensity() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      fit();
+      watchDensity();
+    }, { once: true });
   }
 
   // --- The view's properties ---
@@ -485,6 +512,8 @@ const VG = (() => {
     wirePointer();
     fit();
     window.addEventListener('resize', fit);
+    watchDensity();
+    stage.addEventListener('keydown', wrapTab);
     document.documentElement.classList.add('ready');
     resolveReady();
     early.splice(0).forEach(send);

@@ -172,8 +172,8 @@ test('a whole series with the keyboard alone', async () => {
     } else {
       assert.equal(seen.focused, 'rep');
       await page.keyboard.type(game.abscissa);
-      await page.keyboard.press('Shift+Tab');
-      await page.keyboard.press('Shift+Tab');
+      // Round from the answer box, the last control, to Valider, as on the desktop.
+      await page.keyboard.press('Tab');
     }
     assert.equal((await snapshot(page)).focused, 'valid');
     await page.keyboard.press(' ');

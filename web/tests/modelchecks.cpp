@@ -144,20 +144,10 @@ void decimals()
           "0,7 must be written with its zero");
 }
 
-struct Game {
-    explicit Game(std::uint32_t seed)
-        : random(seed)
-        , controller(view, random)
-    {
-        view.onPotardChange = [this] { controller.potardChange(); };
-    }
+struct Game : ControllerOnFakeView {
+    using ControllerOnFakeView::ControllerOnFakeView;
 
-    FakeView view;
-    RandomEngine random;
-    GameController controller;
     bool started = false;
-
-    const Question& q() const { return controller.currentQuestion(); }
 
     void phaseTable(const std::string& where)
     {
