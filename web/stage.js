@@ -510,10 +510,6 @@ const VG = (() => {
   function ready(emscriptenModule) {
     module = emscriptenModule;
     wirePointer();
-    fit();
-    window.addEventListener('resize', fit);
-    watchDensity();
-    stage.addEventListener('keydown', wrapTab);
     document.documentElement.classList.add('ready');
     resolveReady();
     early.splice(0).forEach(send);
@@ -536,6 +532,9 @@ const VG = (() => {
   table.controls.forEach((row, control) => create(control, ...row));
   for (const [control, width, height, shapes] of table.pictures)
     pictures[control] = { width, height, shapes: Float64Array.from(shapes) };
+  window.addEventListener('resize', fit);
+  watchDensity();
+  stage.addEventListener('keydown', wrapTab);
 
   // Read-only: what the game is at, for tests and the curious.
   window.virgolande = Object.freeze({
