@@ -7,6 +7,7 @@
 #include "disc.h"
 #include "jar.h"
 #include "levelbutton.h"
+#include "levelframe.h"
 #include "picture.h"
 #include "pointerplacement.h"
 #include "slider.h"
@@ -93,7 +94,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     case ControlKind::shape:
         return new Disc(parent);
     case ControlKind::radioGroup:
-        return new QGroupBox(text, parent);
+        return new LevelFrame(text, parent);
     case ControlKind::radioButton: {
         auto* button = new LevelButton(parent);
         button->setText(text);
