@@ -181,8 +181,10 @@ void Tfm::createControls()
         m_designLeft[static_cast<std::size_t>(row.control)] = row.left;
         if (!row.hint.empty())
             widget->setToolTip(qText(row.hint));
-        widget->setVisible(row.visible);
         m_controls[static_cast<std::size_t>(row.control)] = widget;
+        // Placed before it is shown, Qt does not first size it to its content.
+        placeControl(row.control);
+        widget->setVisible(row.visible);
     }
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(control(tabOrder[i - 1]), control(tabOrder[i]));
