@@ -109,12 +109,13 @@ only_program_installed() {
 }
 
 # The package holds what "cmake --install" installs, the manual compressed, with Debian's
-# copyright and changelog in place of the licence text.
+# copyright and changelog in place of the licence text, and its note for lintian.
 deb_matches_install() {
     need_deb
     local doc=./usr/share/doc/virgolande
     diff <(cd "$stage" && find . -type f ! -path "$doc/LICENSE" ! -path "$doc/ComicNeue-OFL.txt" | sort) \
          <(cd "$unpacked" && find . -type f ! -path "$doc/copyright" ! -path "$doc/changelog.gz" \
+               ! -path ./usr/share/lintian/overrides/virgolande \
                | sed 's|^\(./usr/share/man/.*\)\.gz$|\1|' | sort) \
         || fail "package and installed tree differ"
     [ -f "$unpacked/$doc/copyright" ] || fail "no copyright file"

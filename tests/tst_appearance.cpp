@@ -7,6 +7,8 @@
 #include "windowdriver.h"
 
 #include "game/controltable.h"
+#include "ui/appearance.h"
+#include "ui/levelframe.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -108,6 +110,8 @@ private slots:
     void closingWithAMessageOpenEndsTheProgram();
     void buttonsShowFocusFromTheStart();
     void emptyJarShowsNoFill();
+    void levelFrameDrawnAsFusionDrawsIt_data();
+    void levelFrameDrawnAsFusionDrawsIt();
     void messageBoxShowsItsWholeTitle();
     void nothingMirroredRightToLeft();
 };
@@ -392,6 +396,46 @@ void TestAppearance::emptyJarShowsNoFill()
     QCOMPARE(fillPixels(), 0);
     jar->setValue(1);
     QVERIFY(fillPixels() > 100);
+}
+
+void TestAppearance::levelFrameDrawnAsFusionDrawsIt_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("designed size") << 16;
+    QTest::newRow("on a small screen") << 11;
+}
+
+void TestAppearance::levelFrameDrawnAsFusionDrawsIt()
+{
+    // The level frame's own outline, under its title, is Fusion's to within a few shades, pixel for pixel.
+    QFETCH(int, pixels);
+    QWidget face;
+    face.setPalette(windowPalette());
+    face.setAutoFillBackground(true);
+    QFont font = designFont();
+    font.setPixelSize(pixels);
+    face.setFont(font);
+    const QString title = QStringLiteral("Choisissez votre niveau");
+    QGroupBox fusion(title, &face);
+    LevelFrame frame(title, &face);
+    const QRect box(0, 0, 297 * pixels / 16, 121 * pixels / 16);
+    fusion.setGeometry(box);
+    frame.setGeometry(box);
+    const QImage expected = fusion.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), expected.size());
+    int outline = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = expected.pixelColor(x, y), b = drawn.pixelColor(x, y);
+            const int apart = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                        std::abs(a.blue() - b.blue())});
+            QVERIFY2(apart <= 16, qPrintable(QStringLiteral("(%1, %2): %3 for %4").arg(x).arg(y).arg(b.name(), a.name())));
+            outline += contrast(b, windowPalette().color(QPalette::Window)) > 1.2;
+        }
+    }
+    // Something is drawn: the outline all round and the title.
+    QVERIFY(outline > box.width() + box.height());
 }
 
 void TestAppearance::messageBoxShowsItsWholeTitle()

@@ -16,6 +16,9 @@ void setUpApplication(QApplication& app)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Nothing of the number line may be mirrored, whatever the arguments or the locale.
     QApplication::setLayoutDirection(Qt::LeftToRight);
+    // The program's font is also Qt's default, which lays out some texts before a control
+    // has the window's font (an answer box does as it is made): no other font is loaded.
+    QApplication::setFont(designFont());
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral(":/translations/qtbase_fr.qm")))
         QCoreApplication::installTranslator(translator);

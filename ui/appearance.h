@@ -8,7 +8,7 @@ class QApplication;
 // What makes the window look and read the same on every desktop: its own font, its own
 // light colours, a fixed style, Qt's texts in French and a left-to-right layout.
 
-// Before the window is built: style, layout direction, French translations.
+// Before the window is built: style, layout direction, font, French translations.
 void setUpApplication(QApplication& app);
 
 // The window's font at the designed 16 pixels: the built-in Comic Neue, or the system's

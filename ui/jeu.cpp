@@ -7,6 +7,7 @@
 #include "disc.h"
 #include "jar.h"
 #include "levelbutton.h"
+#include "levelframe.h"
 #include "picture.h"
 #include "pointerplacement.h"
 #include "slider.h"
@@ -93,7 +94,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     case ControlKind::shape:
         return new Disc(parent);
     case ControlKind::radioGroup:
-        return new QGroupBox(text, parent);
+        return new LevelFrame(text, parent);
     case ControlKind::radioButton: {
         auto* button = new LevelButton(parent);
         button->setText(text);
@@ -156,11 +157,15 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
     const QSize room = screen()->availableGeometry().size() - QSize(0, 32);
     resize(designSize.boundedTo(room));
     setMinimumSize((designSize / 2).boundedTo(room));
+    // The font comes before the controls, which inherit it as they are made: no caption is
+    // ever measured in a font the window does not show, which would load that font too.
+    m_scale = wantedScale();
+    applyFont();
     createControls();
     createShortcuts();
     bindEvents();
     FormCreate();
-    updateScale();
+    placeControls();
 }
 
 QWidget* Tfm::control(Control control) const
@@ -176,8 +181,10 @@ void Tfm::createControls()
         m_designLeft[static_cast<std::size_t>(row.control)] = row.left;
         if (!row.hint.empty())
             widget->setToolTip(qText(row.hint));
-        widget->setVisible(row.visible);
         m_controls[static_cast<std::size_t>(row.control)] = widget;
+        // Placed before it is shown, Qt does not first size it to its content.
+        placeControl(row.control);
+        widget->setVisible(row.visible);
     }
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(control(tabOrder[i - 1]), control(tabOrder[i]));
@@ -246,10 +253,15 @@ void Tfm::setTextFont(const QFont& font)
 
 // Pixel for pixel when the design fits the window, shrunk to fit when it does not; a zoom
 // never makes it larger than the window.
-void Tfm::updateScale()
+qreal Tfm::wantedScale() const
 {
     const qreal fit = fittingScale();
-    const qreal scale = std::min(std::min(1.0, fit) * m_zoom, fit);
+    return std::min(std::min(1.0, fit) * m_zoom, fit);
+}
+
+void Tfm::updateScale()
+{
+    const qreal scale = wantedScale();
     if (std::abs(scale - m_scale) < 1e-9)
         return;
     m_scale = scale;
@@ -258,12 +270,22 @@ void Tfm::updateScale()
 
 void Tfm::applyScale()
 {
+    applyFont();
+    placeControls();
+}
+
+void Tfm::applyFont()
+{
     QFont font = m_textFont;
     font.setPixelSize(std::max(smallestTextPixels, qRound(m_textFont.pixelSize() * m_scale)));
     setFont(font);
     // Hints and messages are windows of their own: they get the window's font and colours.
     QToolTip::setFont(font);
     QToolTip::setPalette(palette());
+}
+
+void Tfm::placeControls()
+{
     static_cast<Slider*>(control(Control::potard))->setScale(m_scale);
     for (const ControlRow& row : controlTable)
         placeControl(row.control);

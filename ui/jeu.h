@@ -60,8 +60,11 @@ protected:
 private:
     void createControls();
     void createShortcuts();
+    qreal wantedScale() const;
     void updateScale();
     void applyScale();
+    void applyFont();
+    void placeControls();
     void placeControl(Control control);
     void fitTexts();
     void fitText(Control control);
@@ -76,7 +79,7 @@ private:
     std::array<QWidget*, controlCount> m_controls{};
     std::array<int, controlCount> m_designLeft{};
     QFont m_textFont;
-    qreal m_scale = 0.0;    // none yet: the first layout always runs
+    qreal m_scale = 1.0;
     qreal m_zoom = 1.0;
     QPointer<QMessageBox> m_message;
 };
