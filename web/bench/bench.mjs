@@ -14,8 +14,8 @@ const sentence = 'Bienvenue dans VIRGOLANDE. Vous devez placer ou lire des nombr
 // The same sentence in the same font and place, with no script to load: the floor.
 const staticPage = `<!doctype html><html lang="fr"><head><meta charset="utf-8"><title>VIRGOLANDE</title>
 <link rel="preload" href="ComicNeue-Regular.woff2" as="font" type="font/woff2" crossorigin>${welcome}</head>
-<body><div id="stage"><div class="label wrapped" style="left:56px;top:16px;width:879px;height:69px">${sentence}</div></div>
-<script>requestAnimationFrame(() => setTimeout(() => { window.shown = performance.now(); }));</script></body></html>`;
+<body><div id="stage"><div id="welcome" class="label wrapped" style="left:56px;top:16px;width:879px;height:69px">${sentence}</div></div>
+</body></html>`;
 const barePage = `<!doctype html><html><body style="margin:0"><input id="bare" type="range" min="0" max="900" value="0"
 style="position:absolute;left:72px;top:400px;width:913px;margin:0"></body></html>`;
 
@@ -51,10 +51,12 @@ const browser = await launch();
 }
 
 // 2. From navigation to the welcome text drawn and the level choice usable, against the
-// static page; fresh contexts (cold caches), alternating. The level choice takes a click
-// before the game's code has run (the game gets it once ready), so "usable" is measured
-// twice: when the choice is drawn in its font and a click is taken, and when the game has
-// acted on that click, which needs the game's code loaded and started.
+// static page; fresh contexts (cold caches), alternating. Both pages are watched alike from
+// their first moment: once the sentence is in the page, the frame after its font is ready
+// is the one that draws it. The level choice takes a click before the game's code has run
+// (the game gets it once ready), so the game page is measured twice: when the sentence and
+// the choice are drawn and a click is taken, and when the game has acted on that click,
+// which needs the game's code loaded and started.
 {
   const game = [];
   const honoured = [];
@@ -63,56 +65,50 @@ const browser = await launch();
     for (const which of ['game', 'static']) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
       const page = await context.newPage();
-      if (which === 'game') {
-        // A pupil as quick as can be: from the page's first moment, watch for the level
-        // choice; at the frame that draws it (with the font), click level 1 and note when
-        // the game has honoured that click (Nouvelle série drawn in place of the choice).
-        await page.addInitScript(() => {
-          const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-          const shown = (element) => new Promise((resolve) => {
-            const look = new MutationObserver(() => {
-              if (!element.hidden) {
-                look.disconnect();
-                resolve();
-              }
-            });
-            look.observe(element, { attributes: true });
+      await page.addInitScript(() => {
+        const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        const shown = (element) => new Promise((resolve) => {
+          const look = new MutationObserver(() => {
+            if (!element.hidden) {
+              look.disconnect();
+              resolve();
+            }
           });
-          window.benchTimes = new Promise((resolve) => {
-            const watch = new MutationObserver(async () => {
-              const level = document.getElementById('level1');
-              if (!level)
-                return;
-              watch.disconnect();
-              await frame();
-              await document.fonts.ready;
-              const choosable = performance.now();
-              const depart = document.getElementById('depart');
-              const honoured = shown(depart);
-              level.click();
-              await honoured;
-              await frame();
-              resolve({ choosable, honoured: performance.now() });
-            });
-            watch.observe(document, { childList: true, subtree: true });
-          });
+          look.observe(element, { attributes: true });
         });
-        await page.goto(`${origin}/`);
-        const times = await page.evaluate(() => Promise.race([window.benchTimes,
-          new Promise((resolve) => setTimeout(() => resolve(null), 10000))]));
-        if (!times)
-          throw new Error('the level chosen before the game had started was lost');
-        game.push(times.choosable);
+        window.benchTimes = new Promise((resolve) => {
+          const watch = new MutationObserver(async () => {
+            if (!document.getElementById('welcome'))
+              return;
+            watch.disconnect();
+            await document.fonts.ready;
+            await frame();
+            const drawn = performance.now();
+            // A pupil as quick as can be clicks level 1 in that frame (the static page has none).
+            const level = document.getElementById('level1');
+            if (!level) {
+              resolve({ drawn });
+              return;
+            }
+            const done = shown(document.getElementById('depart'));
+            level.click();
+            await done;
+            await frame();
+            resolve({ drawn, honoured: performance.now() });
+          });
+          watch.observe(document, { childList: true, subtree: true });
+        });
+      });
+      await page.goto(`${origin}/${which === 'game' ? '' : 'static.html'}`);
+      const times = await page.evaluate(() => Promise.race([window.benchTimes,
+        new Promise((resolve) => setTimeout(() => resolve(null), 10000))]));
+      if (!times)
+        throw new Error(`${which} page: the sentence never showed, or the level chosen before the game had started was lost`);
+      if (which === 'game') {
+        game.push(times.drawn);
         honoured.push(times.honoured);
       } else {
-        await page.goto(`${origin}/static.html`);
-        floor.push(await page.evaluate(async () => {
-          while (window.shown === undefined)
-            await new Promise((resolve) => setTimeout(resolve, 1));
-          await document.fonts.ready;
-          return Math.max(window.shown, performance.getEntriesByType('resource')
-            .filter((e) => e.name.endsWith('.woff2')).map((e) => e.responseEnd)[0] || 0);
-        }));
+        floor.push(times.drawn);
       }
       await context.close();
     }
