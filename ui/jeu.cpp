@@ -165,7 +165,8 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
     createShortcuts();
     bindEvents();
     FormCreate();
-    placeControls();
+    // Each control was placed as it was made.
+    fitToScale();
 }
 
 QWidget* Tfm::control(Control control) const
@@ -286,9 +287,15 @@ void Tfm::applyFont()
 
 void Tfm::placeControls()
 {
-    static_cast<Slider*>(control(Control::potard))->setScale(m_scale);
     for (const ControlRow& row : controlTable)
         placeControl(row.control);
+    fitToScale();
+}
+
+// What follows the scale besides the places: the slider's drawing and the captions' fit.
+void Tfm::fitToScale()
+{
+    static_cast<Slider*>(control(Control::potard))->setScale(m_scale);
     fitTexts();
 }
 

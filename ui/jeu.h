@@ -65,6 +65,7 @@ private:
     void applyScale();
     void applyFont();
     void placeControls();
+    void fitToScale();
     void placeControl(Control control);
     void fitTexts();
     void fitText(Control control);

@@ -24,6 +24,8 @@ const VG = (() => {
   const names = [];
   const lefts = [];
   const positions = [];
+  let potard = -1;         // the slider's control number, and its thumb
+  let potardThumb = null;
   const pictures = [];     // control number -> {width, height, shapes}
   let module = null;
   let messageOpen = false;
@@ -213,6 +215,8 @@ const VG = (() => {
     thumb.className = 'thumb';
     thumb.style.width = thumbWidth + 'px';
     element.append(reach, channel, thumb);
+    potard = control;
+    potardThumb = thumb;
     element.addEventListener('keydown', (event) => {
       const steps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageUp: 2, PageDown: -2 };
       let target = null;
@@ -230,29 +234,22 @@ const VG = (() => {
     return element;
   }
 
-  function sliderControl() {
-    return byName('potard');
-  }
-
   // The thumb's first column: centred on point A's cross, so what the pupil lines up is A itself.
   const thumbLeft = (position) => position + sliderOffset + crossOffset - (thumbWidth - 1) / 2;
 
-  function showThumb(control) {
-    const element = elements[control];
-    const thumb = element.querySelector('.thumb');
-    thumb.style.transform = `translateX(${thumbLeft(positions[control]) - lefts[control]}px)`;
-    element.setAttribute('aria-valuenow', String(positions[control]));
+  function showThumb() {
+    potardThumb.style.transform = `translateX(${thumbLeft(positions[potard]) - lefts[potard]}px)`;
+    elements[potard].setAttribute('aria-valuenow', String(positions[potard]));
   }
 
   // Every way of moving A goes through the slider, which notifies the game of a change.
   function moveSlider(target) {
-    const control = sliderControl();
     const position = Math.max(0, Math.min(sliderMaximum, Math.round(target)));
-    if (position === positions[control])
+    if (position === positions[potard])
       return;
-    positions[control] = position;
-    showThumb(control);
-    send(control);
+    positions[potard] = position;
+    showThumb();
+    send(potard);
   }
 
   // Design pixels of a pointer event, whatever the page's scale and zoom.
@@ -279,16 +276,15 @@ const VG = (() => {
     event.preventDefault();
     drag = { pointerId: event.pointerId, offset: offset };
     event.currentTarget.setPointerCapture(event.pointerId);
-    elements[sliderControl()].focus({ preventScroll: true });
+    elements[potard].focus({ preventScroll: true });
   }
 
   function pressOnSlider(event) {
     const x = designPoint(event).x;
-    const control = sliderControl();
-    const left = thumbLeft(positions[control]);
+    const left = thumbLeft(positions[potard]);
     if (x >= left && x < left + thumbWidth) {
       // Taken where it was pressed: no jump.
-      startDrag(event, x - positions[control]);
+      startDrag(event, x - positions[potard]);
     } else {
       moveSlider(positionUnder(x));
       startDrag(event, sliderOffset + crossOffset);
@@ -298,7 +294,7 @@ const VG = (() => {
   function pressOnPoint(event) {
     if (!placing() || event.button > 0)
       return;
-    startDrag(event, designPoint(event).x - positions[sliderControl()]);
+    startDrag(event, designPoint(event).x - positions[potard]);
   }
 
   function pressOnLine(event) {
@@ -321,7 +317,7 @@ const VG = (() => {
   }
 
   function wirePointer() {
-    const slider = elements[sliderControl()];
+    const slider = elements[potard];
     slider.addEventListener('pointerdown', (event) => {
       if (event.button > 0 || messageOpen)
         return;
@@ -435,8 +431,8 @@ const VG = (() => {
       return false;
     positions[control] = position;
     const element = elements[control];
-    if (element.getAttribute('role') === 'slider') {
-      showThumb(control);
+    if (control === potard) {
+      showThumb();
     } else {
       element.setAttribute('aria-valuenow', String(position));
       element.firstChild.style.height = (position * 10) + '%';
@@ -453,13 +449,11 @@ const VG = (() => {
   }
 
   function setIndicator(green, discName, sliderName) {
+    // Called only when the colour changes: a screen reader hears no name again on every step of A.
     const disc = elements[byName('preciz')];
-    // Called on every step of A: a screen reader hears a new name only when the colour changes.
-    if (disc.getAttribute('aria-label') === discName)
-      return;
     disc.classList.toggle('green', green);
     disc.setAttribute('aria-label', discName);
-    elements[sliderControl()].setAttribute('aria-label', sliderName);
+    elements[potard].setAttribute('aria-label', sliderName);
   }
 
   // Modal: the rest of the page is inert until OK; the promise settles then.

@@ -19,11 +19,6 @@ int index(Control control)
     return static_cast<int>(control);
 }
 
-std::string textOf(std::string_view text)
-{
-    return std::string(text);
-}
-
 const char* phaseName(Phase phase)
 {
     switch (phase) {
@@ -132,8 +127,8 @@ void WebView::showPrecision(Indicator colour)
     if (m_indicatorShown == colour)
         return;
     m_indicatorShown = colour;
-    const std::string disc = textOf(precisionName(discNamePrefix, colour));
-    const std::string slider = textOf(precisionName(sliderNamePrefix, colour));
+    const std::string disc = precisionName(discNamePrefix, colour);
+    const std::string slider = precisionName(sliderNamePrefix, colour);
     vg_setIndicator(colour == Indicator::green, disc.c_str(), slider.c_str());
 }
 
