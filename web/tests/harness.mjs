@@ -61,6 +61,22 @@ export async function openGame(browser, origin, { seed = 1, viewport = viewports
   return { context, page, errors, ...driver(page) };
 }
 
+// A level-1 game at its first question, of the wished kind: the first seed (from 1) that
+// gives one, found on the page once and remembered.
+const firstQuestionSeeds = new Map();
+export async function openAtFirstQuestion(browser, origin, options, placing) {
+  for (let seed = firstQuestionSeeds.get(placing) ?? 1; ; ++seed) {
+    const g = await openGame(browser, origin, { ...options, seed });
+    await g.click('level1');
+    await g.click('depart');
+    if ((await g.state()).placing === placing) {
+      firstQuestionSeeds.set(placing, seed);
+      return g;
+    }
+    await g.context.close();
+  }
+}
+
 export function driver(page) {
   const state = () => page.evaluate(() => window.virgolande.state());
   const messageOpen = () => page.evaluate(() => window.virgolande.messageOpen());

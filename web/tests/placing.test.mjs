@@ -2,7 +2,7 @@
 // mouse, finger or pen makes on A, the line and the slider, in design pixels.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, snapshot, expectedVisible, touchDrag, wrongMessage, impreciseMessage, viewports }
+import { serve, launch, openGame, openAtFirstQuestion, snapshot, expectedVisible, touchDrag, wrongMessage, impreciseMessage, viewports }
   from './harness.mjs';
 
 let server, origin, browser;
@@ -11,21 +11,7 @@ after(async () => { await browser.close(); server.close(); });
 
 const exact = { width: 1024, height: 718 };
 
-// A level-1 game at its first question, of the wished kind: the first seed (from 1)
-// that gives one, found on the page once and remembered.
-const seeds = new Map();
-async function gameAtFirstQuestion(options, placing) {
-  for (let seed = seeds.get(placing) ?? 1; ; ++seed) {
-    const g = await openGame(browser, origin, { ...options, seed });
-    await g.click('level1');
-    await g.click('depart');
-    if ((await g.state()).placing === placing) {
-      seeds.set(placing, seed);
-      return g;
-    }
-    await g.context.close();
-  }
-}
+const gameAtFirstQuestion = (options, placing) => openAtFirstQuestion(browser, origin, options, placing);
 
 // Moves the slider with the keyboard to an exact position.
 async function sliderTo(g, position) {

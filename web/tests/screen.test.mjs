@@ -3,7 +3,7 @@
 // and drawing readable, measured from pixels; Tab goes round the page's controls.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, decodePng, snapshot, touchDrag, viewports } from './harness.mjs';
+import { serve, launch, openGame, openAtFirstQuestion, decodePng, snapshot, touchDrag, viewports } from './harness.mjs';
 
 let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
@@ -12,16 +12,7 @@ after(async () => { await browser.close(); server.close(); });
 const exact = { width: 1024, height: 718 };
 
 // A level-1 game at its first question, a Placing one.
-async function placingGame(options) {
-  for (let seed = 1; ; ++seed) {
-    const g = await openGame(browser, origin, { ...options, seed });
-    await g.click('level1');
-    await g.click('depart');
-    if ((await g.state()).placing)
-      return g;
-    await g.context.close();
-  }
-}
+const placingGame = (options) => openAtFirstQuestion(browser, origin, options, true);
 
 const darkness = ([r, g, b]) => 255 - (r + g + b) / 3;
 
