@@ -1,6 +1,6 @@
 #pragma once
 
-// The page's side of the web view (page.js): plain functions over numbers and UTF-8 strings.
+// The page's side of the web view (stage.js): plain functions over numbers and UTF-8 strings.
 extern "C" {
 void vg_ready();
 // The seed named in the address (?seed=N), or -1.

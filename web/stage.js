@@ -1,237 +1,55 @@
-// The page's half of the web view: the 29 controls as elements at their design places,
-// the pictures on canvases, the pointer and keys turned into the game's events, the
-// modal message, and the design fitted to the window. Every position here is in design
-// pixels (the 1024 x 718 window of the desktop edition), whatever the page's scale.
+// The page's half of the web view, loaded after the first frame (start.js has drawn the
+// start and taken the first clicks): the controls' behaviour, the pictures on canvases,
+// the pointer and keys turned into the game's events, and the modal message. Every
+// position here is in design pixels (the 1024 x 718 window of the desktop edition),
+// whatever the page's scale.
 'use strict';
 
 const VG = (() => {
-  const kinds = ['image', 'label', 'shape', 'radioGroup', 'radioButton', 'button', 'trackbar',
-                 'progressBar', 'edit'];
-  const designWidth = 1024;
-  const designHeight = 718;
-  // The slider: positions 0..900, point A's left = position + 62, its cross 9.5 further.
-  const sliderMaximum = 900;
+  const { designWidth, designHeight, send } = VGStart;
+  const stage = document.getElementById('stage');
+  // Written into the page in the game's table order: control n is the n-th element.
+  const elements = [...stage.children];
+  // The slider: point A's left = position + 62, its cross 9.5 further.
   const sliderOffset = 62;
   const crossOffset = 9.5;
-  // The thumb, 14 columns, is centred on A's cross: its notch (columns 6 and 7) stands under
-  // the cross's two columns.
-  const thumbWidth = 14;
-  // A press this far above or below the slider's 9-pixel box still takes it.
-  const sliderReach = 4;
 
-  const stage = document.getElementById('stage');
-  const elements = [];     // by control number
-  const names = [];
-  const lefts = [];
-  const positions = [];
-  let potard = -1;         // the slider's control number, and its thumb
-  let potardThumb = null;
+  const lefts = elements.map((element) => parseInt(element.style.left, 10));
+  const positions = elements.map(() => 0);
+  const potard = elements.findIndex((element) => element.classList.contains('trackbar'));
+  const potardThumb = elements[potard].querySelector('.thumb');
+  // The thumb is centred on A's cross: its notch stands under the cross's two columns.
+  const thumbWidth = parseFloat(potardThumb.style.width);
+  const sliderMaximum = Number(elements[potard].getAttribute('aria-valuemax'));
   const pictures = [];     // control number -> {width, height, shapes}
   let module = null;
   let messageOpen = false;
-  let density = 0;         // canvas pixels per design pixel: the page's scale x device pixel ratio
 
-  const byName = (name) => names.indexOf(name);
+  const byName = (name) => elements.findIndex((element) => element.id === name);
 
-  function create(control, name, kind, left, top, width, height, text, hint, visible, tabIndex,
-                  accessibleName) {
-    const type = kinds[kind];
-    let element;
-    switch (type) {
-      case 'image':
-        element = document.createElement('canvas');
-        if (accessibleName) {
-          element.setAttribute('role', 'img');
-          element.setAttribute('aria-label', accessibleName);
-        } else {
-          element.setAttribute('aria-hidden', 'true');
-        }
-        break;
-      case 'label':
-        element = document.createElement('div');
-        element.textContent = text;
-        break;
-      case 'shape':
-        element = document.createElement('div');
-        element.setAttribute('role', 'img');
-        break;
-      case 'radioGroup': {
-        element = document.createElement('div');
-        element.setAttribute('role', 'radiogroup');
-        const caption = document.createElement('span');
-        caption.className = 'caption';
-        caption.id = name + '-caption';
-        caption.textContent = text;
-        element.append(caption);
-        element.setAttribute('aria-labelledby', caption.id);
-        break;
-      }
-      case 'radioButton': {
-        element = document.createElement('div');
-        element.setAttribute('role', 'radio');
-        // Placed over the frame as on the desktop, yet one group for screen readers.
-        const group = stage.querySelector('[role=radiogroup]');
-        group.setAttribute('aria-owns', `${group.getAttribute('aria-owns') || ''} ${name}`.trim());
-        element.setAttribute('aria-checked', 'false');
-        element.textContent = text;
-        element.addEventListener('click', () => {
-          // Until the game has started, the first level chosen is the one it gets.
-          if (!module && stage.querySelector('[role=radio][aria-checked=true]'))
-            return;
-          element.setAttribute('aria-checked', 'true');
-          send(control);
-        });
-        element.addEventListener('keydown', (event) => radioKey(event, element, control));
-        break;
-      }
-      case 'button':
-        element = document.createElement('button');
-        element.type = 'button';
-        element.textContent = text;
-        element.addEventListener('click', (event) => buttonClick(event, name, control));
-        // No button is a default one: Enter presses nothing, Space does.
-        element.addEventListener('keydown', (event) => {
-          if (event.key === 'Enter')
-            event.preventDefault();
-        });
-        break;
-      case 'trackbar':
-        element = createSlider(control);
-        break;
-      case 'progressBar':
-        element = document.createElement('div');
-        element.setAttribute('role', 'progressbar');
-        element.setAttribute('aria-valuemin', '0');
-        element.setAttribute('aria-valuemax', '10');
-        element.setAttribute('aria-valuenow', '0');
-        element.append(document.createElement('div'));
-        break;
-      case 'edit':
-        element = document.createElement('input');
-        element.type = 'text';
-        element.autocomplete = 'off';
-        element.spellcheck = false;
-        element.setAttribute('autocapitalize', 'off');
-        // Named by the question above it, which the correction rewrites.
-        element.setAttribute('aria-labelledby', 'consigne');
-        // The French way: the keypad's decimal key writes a comma (where it would write a point).
-        element.addEventListener('keydown', (event) => {
-          if (event.code === 'NumpadDecimal' && event.key === '.') {
-            event.preventDefault();
-            element.setRangeText(',', element.selectionStart, element.selectionEnd, 'end');
-          }
-        });
-        break;
-    }
-    element.id = name;
-    element.dataset.name = name;
-    element.classList.add(type);
-    if (name === 'welcome')
-      element.classList.add('wrapped');
-    element.style.left = left + 'px';
-    element.style.top = top + 'px';
-    element.style.height = height + 'px';
-    if (type !== 'label' || name === 'welcome')
-      element.style.width = width + 'px';
-    if (hint)
-      element.title = hint;
-    if (accessibleName && type !== 'image')
-      element.setAttribute('aria-label', accessibleName);
-    const focusable = ['radioButton', 'button', 'trackbar', 'edit'].includes(type);
-    if (focusable)
-      element.tabIndex = tabIndex;
-    element.hidden = !visible;
-    elements[control] = element;
-    names[control] = name;
-    lefts[control] = left;
-    positions[control] = 0;
-    stage.append(element);
-  }
-
-  // The level choice: arrows move between the levels, Space chooses one.
-  function radioKey(event, element, control) {
-    const radios = [...stage.querySelectorAll('.radioButton')];
-    const at = radios.indexOf(element);
-    const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[event.key];
-    if (step) {
+  // The French way: the keypad's decimal key writes a comma (where it would write a point).
+  function keypadComma(event) {
+    if (event.code === 'NumpadDecimal' && event.key === '.') {
       event.preventDefault();
-      radios[(at + step + radios.length) % radios.length].focus();
-    } else if (event.key === ' ') {
-      event.preventDefault();
-      element.click();
+      event.target.setRangeText(',', event.target.selectionStart, event.target.selectionEnd, 'end');
     }
-  }
-
-  // Tab goes round the window's controls as on the desktop, instead of leaving the page for
-  // the browser's own bar after the last one (the answer box): Valider comes next.
-  function wrapTab(event) {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
-      return;
-    const order = [...stage.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0 && !e.hidden)
-      .sort((a, b) => a.tabIndex - b.tabIndex);
-    const [first, last] = event.shiftKey ? [order.at(-1), order[0]] : [order[0], order.at(-1)];
-    if (first && document.activeElement === last) {
-      event.preventDefault();
-      first.focus({ preventScroll: true });
-    }
-  }
-
-  // A double click on Valider or OK counts once: the second click of it would land on the
-  // next question's Valider, which stands at the same place.
-  function buttonClick(event, name, control) {
-    if ((name === 'valid' || name === 'ok') && event.detail >= 2)
-      return;
-    send(control);
-  }
-
-  // What the pupil did before the game had started, handed to it as soon as it is ready.
-  const early = [];
-
-  function send(control) {
-    if (messageOpen)
-      return;
-    if (!module)
-      early.push(control);
-    else
-      module._vg_event(control);
   }
 
   // --- The slider potard and placing point A with the pointer ---
 
-  function createSlider(control) {
-    const element = document.createElement('div');
-    element.setAttribute('role', 'slider');
-    element.setAttribute('aria-orientation', 'horizontal');
-    element.setAttribute('aria-valuemin', '0');
-    element.setAttribute('aria-valuemax', String(sliderMaximum));
-    element.setAttribute('aria-valuenow', '0');
-    const reach = document.createElement('div');
-    reach.className = 'reach';
-    reach.style.top = -sliderReach + 'px';
-    reach.style.bottom = -sliderReach + 'px';
-    const channel = document.createElement('div');
-    channel.className = 'channel';
-    const thumb = document.createElement('div');
-    thumb.className = 'thumb';
-    thumb.style.width = thumbWidth + 'px';
-    element.append(reach, channel, thumb);
-    potard = control;
-    potardThumb = thumb;
-    element.addEventListener('keydown', (event) => {
-      const steps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageUp: 2, PageDown: -2 };
-      let target = null;
-      if (event.key in steps)
-        target = positions[control] + steps[event.key];
-      else if (event.key === 'Home')
-        target = 0;
-      else if (event.key === 'End')
-        target = sliderMaximum;
-      if (target === null)
-        return;
-      event.preventDefault();
-      moveSlider(target);
-    });
-    return element;
+  function sliderKey(event) {
+    const steps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageUp: 2, PageDown: -2 };
+    let target = null;
+    if (event.key in steps)
+      target = positions[potard] + steps[event.key];
+    else if (event.key === 'Home')
+      target = 0;
+    else if (event.key === 'End')
+      target = sliderMaximum;
+    if (target === null)
+      return;
+    event.preventDefault();
+    moveSlider(target);
   }
 
   // The thumb's first column: centred on point A's cross, so what the pupil lines up is A itself.
@@ -343,6 +161,7 @@ const VG = (() => {
     if (canvas.hidden)
       return;
     const { width, height, shapes } = pictures[control];
+    const density = VGStart.density();
     const boxWidth = parseFloat(canvas.style.width);
     const boxHeight = parseFloat(canvas.style.height);
     canvas.width = Math.ceil(boxWidth * density);
@@ -368,32 +187,6 @@ const VG = (() => {
         context.fill();
       }
     }
-  }
-
-  // --- The design fitted to the window ---
-
-  function fit() {
-    const next = Math.min(window.innerWidth / designWidth, window.innerHeight / designHeight);
-    // Centred in the space left over, across on a wide screen, down on an upright tablet.
-    const offsetX = Math.max(0, (window.innerWidth - designWidth * next) / 2);
-    const offsetY = Math.max(0, (window.innerHeight - designHeight * next) / 2);
-    stage.style.transform = `translate(${offsetX}px, ${offsetY}px) scale(${next})`;
-    document.documentElement.style.setProperty('--scale', String(next));
-    // A browser zoom changes the device pixel ratio too: the pictures are drawn again for
-    // the new density, so that they stay sharp.
-    const nextDensity = next * (window.devicePixelRatio || 1);
-    if (nextDensity !== density) {
-      density = nextDensity;
-      pictures.forEach((_, control) => paint(control));
-    }
-  }
-
-  // A window moved to a screen of another density gets no resize event.
-  function watchDensity() {
-    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
-      fit();
-      watchDensity();
-    }, { once: true });
   }
 
   // --- The view's properties ---
@@ -498,15 +291,19 @@ const VG = (() => {
     return seed !== null && /^\d{1,9}$/.test(seed) ? Number(seed) : -1;
   }
 
-  let resolveReady;
-  const whenReady = new Promise((resolve) => { resolveReady = resolve; });
-
   function ready(emscriptenModule) {
     module = emscriptenModule;
     wirePointer();
     document.documentElement.classList.add('ready');
-    resolveReady();
-    early.splice(0).forEach(send);
+    // Nothing reaches the game while its message is open.
+    VGStart.start({
+      send: (control) => {
+        if (!messageOpen)
+          module._vg_event(control);
+      },
+      state,
+      messageOpen: () => messageOpen,
+    });
   }
 
   const message = document.getElementById('message');
@@ -518,24 +315,11 @@ const VG = (() => {
       message.close();
     }
   });
-  // Fitted while the stage is still empty: reading the window's size lays out no control.
-  fit();
-  // The controls as the game's table has them, written into the page when it is built:
-  // the level choice is drawn and takes clicks before the game's code has loaded.
-  const table = JSON.parse(document.getElementById('controltable').textContent);
-  table.controls.forEach((row, control) => create(control, ...row));
-  for (const [control, width, height, shapes] of table.pictures)
+  elements[potard].addEventListener('keydown', sliderKey);
+  elements[byName('rep')].addEventListener('keydown', keypadComma);
+  for (const [control, width, height, shapes] of JSON.parse(document.getElementById('pictures').textContent))
     pictures[control] = { width, height, shapes: Float64Array.from(shapes) };
-  window.addEventListener('resize', fit);
-  watchDensity();
-  stage.addEventListener('keydown', wrapTab);
-
-  // Read-only: what the game is at, for tests and the curious.
-  window.virgolande = Object.freeze({
-    state,
-    messageOpen: () => messageOpen,
-    ready: whenReady,
-  });
+  VGStart.onDensityChange(() => pictures.forEach((_, control) => paint(control)));
 
   return { ready, addressSeed, setVisible, setLeft, left: (c) => lefts[c], setText,
            text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,

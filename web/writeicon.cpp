@@ -1,5 +1,5 @@
-// Writes the web app's icons into a folder: icon.svg, and icon-192.png and icon-512.png
-// rasterised from the same drawing as the desktop's program icon.
+// Writes the web app's icons into a folder: icon.svg, and icon-32.png (the tab's),
+// icon-192.png and icon-512.png rasterised from the same drawing as the desktop's program icon.
 #include "assets/drawing.h"
 
 #include <emscripten/emscripten.h>
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     const Drawing drawing = programIconDrawing();
     const std::string vector = svg(drawing);
     bool ok = write(folder + "/icon.svg", vector.data(), vector.size());
-    for (const int side : {192, 512}) {
+    for (const int side : {32, 192, 512}) {
         const std::vector<std::uint8_t> image = png(rasterised(drawing, side), side);
         ok = write(folder + "/icon-" + std::to_string(side) + ".png", image.data(), image.size()) && ok;
     }

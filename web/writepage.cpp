@@ -1,9 +1,12 @@
-// Writes the site's index.html: the page as written, with the control table and the
-// drawings filled in as data and the page's script (stage.js) inlined, so that the page
-// draws the level choice and takes the pupil's first click before the game's code has
-// loaded. Everything comes from the same table and drawings as the desktop's.
+// Writes the site's index.html: the page as written, with the controls filled in as
+// elements, the drawings as data and the script of the page's first moments (start.js)
+// inlined, so that the page draws the level choice and takes the pupil's first click
+// before the rest of its script and the game's code have loaded. Everything comes from
+// the same table and drawings as the desktop's.
 #include "assets/drawing.h"
 #include "game/controltable.h"
+#include "model/geometry.h"
+#include "model/series.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,27 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A JSON string that also closes no <script> element.
-std::string jsonText(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '<') {
-            out += "\\u003c";
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string number(double value)
 {
@@ -82,26 +64,160 @@ std::string flattened(const Drawing& drawing)
     return numbers + "]";
 }
 
-// Per control, in the table's order, the arguments of the page's create(): name, kind,
-// left, top, width, height, text, hint, shown at start, tab index, accessible name; and
-// per image control its drawing.
-std::string pageData()
+// Text for HTML content and double-quoted attributes.
+std::string escaped(std::string_view text)
 {
-    std::string controls;
-    std::string pictures;
-    for (const ControlRow& row : controlTable) {
-        controls += (controls.empty() ? "[" : ",\n[") + jsonText(row.name) + ","
-                    + std::to_string(static_cast<int>(row.kind)) + "," + std::to_string(row.left) + ","
-                    + std::to_string(row.top) + "," + std::to_string(row.width) + ","
-                    + std::to_string(row.height) + "," + jsonText(row.text) + "," + jsonText(row.hint) + ","
-                    + (row.visible ? "true" : "false") + "," + std::to_string(tabIndexOf(row.control)) + ","
-                    + jsonText(accessibleNameOf(row.control)) + "]";
-        if (row.kind == ControlKind::image) {
-            pictures += (pictures.empty() ? "[" : ",\n[") + std::to_string(static_cast<int>(row.control)) + ","
-                        + flattened(artworkDrawing(artworkOf(row.control))) + "]";
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
         }
     }
-    return "{\"controls\":[" + controls + "],\n\"pictures\":[" + pictures + "]}";
+    return out;
+}
+
+// The class of a control's element, which the page's style and script go by.
+const char* kindName(ControlKind kind)
+{
+    switch (kind) {
+    case image: return "image";
+    case label: return "label";
+    case shape: return "shape";
+    case radioGroup: return "radioGroup";
+    case radioButton: return "radioButton";
+    case button: return "button";
+    case trackbar: return "trackbar";
+    case progressBar: return "progressBar";
+    case edit: return "edit";
+    }
+    return "";
+}
+
+// The names of the level choice's buttons: placed over its frame as on the desktop, yet
+// one group for screen readers.
+std::string radioNames()
+{
+    std::string names;
+    for (const ControlRow& row : controlTable) {
+        if (row.kind == radioButton)
+            names += (names.empty() ? "" : " ") + std::string(row.name);
+    }
+    return names;
+}
+
+// One control as an element of the page, at its design place, with its roles and texts;
+// the page's script gives it its behaviour. Written into the page rather than made by a
+// script, so that the browser draws the start as soon as it has read the page.
+std::string element(const ControlRow& row)
+{
+    const std::string name(row.name);
+    const std::string accessibleName = accessibleNameOf(row.control);
+    const char* tag = row.kind == image ? "canvas" : row.kind == button ? "button" : row.kind == edit ? "input" : "div";
+    // Labels take their text's width, but the welcome text wraps inside its box.
+    const bool wrapped = name == "welcome";
+    std::string out = std::string("<") + tag + " id=\"" + name + "\" data-name=\"" + name + "\" class=\""
+                      + kindName(row.kind) + (wrapped ? " wrapped" : "") + "\" style=\"left:"
+                      + std::to_string(row.left) + "px;top:" + std::to_string(row.top) + "px;height:"
+                      + std::to_string(row.height) + "px"
+                      + (row.kind != label || wrapped ? ";width:" + std::to_string(row.width) + "px" : "") + "\"";
+    const auto attribute = [&](std::string_view key, const std::string& value) {
+        out += " " + std::string(key) + "=\"" + escaped(value) + "\"";
+    };
+    switch (row.kind) {
+    case image:
+        if (accessibleName.empty())
+            attribute("aria-hidden", "true");
+        else
+            attribute("role", "img");
+        break;
+    case shape: attribute("role", "img"); break;
+    case radioGroup:
+        attribute("role", "radiogroup");
+        attribute("aria-labelledby", name + "-caption");
+        attribute("aria-owns", radioNames());
+        break;
+    case radioButton:
+        attribute("role", "radio");
+        attribute("aria-checked", "false");
+        break;
+    case button: attribute("type", "button"); break;
+    case trackbar:
+        attribute("role", "slider");
+        attribute("aria-orientation", "horizontal");
+        attribute("aria-valuemin", "0");
+        attribute("aria-valuemax", std::to_string(sliderMaximum));
+        attribute("aria-valuenow", "0");
+        break;
+    case progressBar:
+        attribute("role", "progressbar");
+        attribute("aria-valuemin", "0");
+        attribute("aria-valuemax", std::to_string(questionsPerSeries));
+        attribute("aria-valuenow", "0");
+        break;
+    case edit:
+        attribute("type", "text");
+        attribute("autocomplete", "off");
+        attribute("spellcheck", "false");
+        attribute("autocapitalize", "off");
+        // Named by the question above it, which the correction rewrites.
+        attribute("aria-labelledby", "consigne");
+        break;
+    case label: break;
+    }
+    if (!accessibleName.empty())
+        attribute("aria-label", accessibleName);
+    if (!row.hint.empty())
+        attribute("title", std::string(row.hint));
+    if (row.kind == radioButton || row.kind == button || row.kind == trackbar || row.kind == edit)
+        attribute("tabindex", std::to_string(tabIndexOf(row.control)));
+    if (!row.visible)
+        out += " hidden";
+    out += ">";
+    switch (row.kind) {
+    case label:
+    case radioButton:
+    case button: out += escaped(row.text); break;
+    case radioGroup:
+        out += "<span class=\"caption\" id=\"" + name + "-caption\">" + escaped(row.text) + "</span>";
+        break;
+    // A press this far above or below the slider's 9-pixel box still takes it; the thumb is
+    // 14 columns, centred on A's cross.
+    case trackbar:
+        out += "<div class=\"reach\" style=\"top:-4px;bottom:-4px\"></div><div class=\"channel\"></div>"
+               "<div class=\"thumb\" style=\"width:14px\"></div>";
+        break;
+    case progressBar: out += "<div></div>"; break;
+    case image:
+    case shape:
+    case edit: break;
+    }
+    return out + (row.kind == edit ? "\n" : std::string("</") + tag + ">\n");
+}
+
+// The controls in the table's order, which is also their stacking order.
+std::string controls()
+{
+    std::string out;
+    for (const ControlRow& row : controlTable)
+        out += element(row);
+    return out;
+}
+
+// Per image control, its number and its drawing.
+std::string pictures()
+{
+    std::string out;
+    for (const ControlRow& row : controlTable) {
+        if (row.kind == image) {
+            out += std::string(out.empty() ? "[" : ",\n[") + std::to_string(static_cast<int>(row.control)) + ","
+                   + flattened(artworkDrawing(artworkOf(row.control))) + "]";
+        }
+    }
+    return "[" + out + "]";
 }
 
 bool read(const char* path, std::string& text)
@@ -128,7 +244,7 @@ bool fill(std::string& page, std::string_view marker, const std::string& with)
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: writepage INDEX.HTML STAGE.JS OUTPUT\n");
+        std::fprintf(stderr, "usage: writepage INDEX.HTML START.JS OUTPUT\n");
         return 2;
     }
     std::string page;
@@ -142,11 +258,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const bool filled =
-        fill(page, "<script type=\"application/json\" id=\"controltable\"></script>",
-             "<script type=\"application/json\" id=\"controltable\">" + pageData() + "</script>")
-        && fill(page, "<script src=\"stage.js\"></script>", "<script>\n" + script + "</script>");
+        fill(page, "<div id=\"stage\"></div>", "<div id=\"stage\">\n" + controls() + "</div>")
+        && fill(page, "<script type=\"application/json\" id=\"pictures\"></script>",
+                "<script type=\"application/json\" id=\"pictures\">" + pictures() + "</script>")
+        && fill(page, "<script src=\"start.js\"></script>", "<script>\n" + script + "</script>");
     if (!filled) {
-        std::fprintf(stderr, "writepage: %s lacks the places of the control table and stage.js\n", argv[1]);
+        std::fprintf(stderr, "writepage: %s lacks the places of the controls, the pictures and start.js\n", argv[1]);
         return 1;
     }
     std::ofstream out(argv[3], std::ios::binary);

@@ -1,0 +1,180 @@
+// The page's first moments, written into its head: the design fitted to the window, and
+// the level choice and the buttons taking clicks and keys. The rest of the page's script
+// (stage.js) and the game's code load after the first frame, so that nothing delays
+// drawing the start; what the pupil does before the game has started is handed to it then.
+// Run before the controls are read: measuring the window then lays out nothing.
+'use strict';
+
+const VGStart = (() => {
+  const designWidth = 1024;
+  const designHeight = 718;
+  let density = 0;         // canvas pixels per design pixel: the page's scale x device pixel ratio
+  let densityChanged = () => {};
+  let game = null;         // {send, state, messageOpen}, once the game has started
+  const early = [];
+  let resolveReady;
+  const ready = new Promise((resolve) => { resolveReady = resolve; });
+
+  function send(control) {
+    if (game)
+      game.send(control);
+    else
+      early.push(control);
+  }
+
+  function fit() {
+    const next = Math.min(window.innerWidth / designWidth, window.innerHeight / designHeight);
+    // Centred in the space left over, across on a wide screen, down on an upright tablet.
+    const offsetX = Math.max(0, (window.innerWidth - designWidth * next) / 2);
+    const offsetY = Math.max(0, (window.innerHeight - designHeight * next) / 2);
+    const root = document.documentElement.style;
+    root.setProperty('--offset-x', offsetX + 'px');
+    root.setProperty('--offset-y', offsetY + 'px');
+    root.setProperty('--scale', String(next));
+    // A browser zoom changes the device pixel ratio too: the pictures are drawn again for
+    // the new density, so that they stay sharp.
+    const nextDensity = next * (window.devicePixelRatio || 1);
+    if (nextDensity !== density) {
+      density = nextDensity;
+      densityChanged();
+    }
+  }
+
+  // A window moved to a screen of another density gets no resize event.
+  function watchDensity() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      fit();
+      watchDensity();
+    }, { once: true });
+  }
+
+  // The controls are written into the page in the game's table order: control n is the
+  // stage's n-th element.
+  const controlOf = (element) => [...element.parentNode.children].indexOf(element);
+
+  function chooseLevel(element) {
+    // Until the game has started, the first level chosen is the one it gets.
+    if (!game && element.parentNode.querySelector('[role=radio][aria-checked=true]'))
+      return;
+    element.setAttribute('aria-checked', 'true');
+    send(controlOf(element));
+  }
+
+  // The level choice: arrows move between the levels, Space chooses one.
+  function radioKey(event, element) {
+    const radios = [...element.parentNode.querySelectorAll('.radioButton')];
+    const at = radios.indexOf(element);
+    const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[event.key];
+    if (step) {
+      event.preventDefault();
+      radios[(at + step + radios.length) % radios.length].focus();
+    } else if (event.key === ' ') {
+      event.preventDefault();
+      chooseLevel(element);
+    }
+  }
+
+  // Tab goes round the window's controls as on the desktop, instead of leaving the page for
+  // the browser's own bar after the last one (the answer box): Valider comes next.
+  function wrapTab(event, element) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+      return;
+    const order = [...element.parentNode.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0 && !e.hidden)
+      .sort((a, b) => a.tabIndex - b.tabIndex);
+    const [first, last] = event.shiftKey ? [order.at(-1), order[0]] : [order[0], order.at(-1)];
+    if (first && document.activeElement === last) {
+      event.preventDefault();
+      first.focus({ preventScroll: true });
+    }
+  }
+
+  const control = (event) => event.target.closest('#stage > *');
+
+  document.addEventListener('click', (event) => {
+    const element = control(event);
+    if (!element)
+      return;
+    if (element.classList.contains('radioButton')) {
+      chooseLevel(element);
+    } else if (element.localName === 'button') {
+      // A double click on Valider or OK counts once: the second click of it would land on
+      // the next question's Valider, which stands at the same place.
+      if ((element.id === 'valid' || element.id === 'ok') && event.detail >= 2)
+        return;
+      send(controlOf(element));
+    }
+  });
+
+  document.addEventListener('keydown', (event) => {
+    const element = control(event);
+    if (!element)
+      return;
+    wrapTab(event, element);
+    if (element.classList.contains('radioButton'))
+      radioKey(event, element);
+    // No button is a default one: Enter presses nothing, Space does.
+    else if (element.localName === 'button' && event.key === 'Enter')
+      event.preventDefault();
+  });
+
+  // What the first frame does without: the game's code, which compiles while it downloads
+  // (a server that does not send it as application/wasm gets the slower way), and the rest
+  // of the page's script.
+  function load() {
+    window.Module = {
+      compiled: fetch('virgolande.wasm').then((response) => WebAssembly.compileStreaming(response.clone())
+        .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)))),
+      instantiateWasm(imports, receive) {
+        this.compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
+        return {};
+      },
+    };
+    for (const name of ['stage.js', 'virgolande.js']) {
+      const script = document.createElement('script');
+      script.src = name;
+      script.async = false;   // in this order: the game's code starts the page's view
+      document.head.append(script);
+    }
+  }
+
+  // The font, preloaded, is read now rather than when the first frame asks for it: that
+  // frame draws the text in it, with no second frame in the browser's fallback font.
+  const fontsRead = Promise.allSettled([...document.fonts].map((face) => face.load()));
+  const pageRead = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
+  fit();
+  window.addEventListener('resize', fit);
+  watchDensity();
+  // Once the page is read and drawn in its font: at the frame after the one that drew it,
+  // the screen shows it. A page in the background gets no frame, hence the timer too.
+  let loading = false;
+  const loadOnce = () => {
+    if (!loading) {
+      loading = true;
+      load();
+    }
+  };
+  Promise.all([fontsRead, pageRead]).then(() => {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(loadOnce)));
+    setTimeout(loadOnce, 250);
+  });
+
+  // Read-only: what the game is at, for tests and the curious.
+  window.virgolande = Object.freeze({
+    state: () => (game ? game.state() : {}),
+    messageOpen: () => (game ? game.messageOpen() : false),
+    ready,
+  });
+
+  return {
+    designWidth, designHeight,
+    density: () => density,
+    onDensityChange: (callback) => { densityChanged = callback; },
+    send,
+    // The game has started: it takes what the pupil did until now, and all that follows.
+    start(started) {
+      game = started;
+      resolveReady();
+      early.splice(0).forEach(send);
+    },
+  };
+})();
