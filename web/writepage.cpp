@@ -127,6 +127,13 @@ std::string element(const ControlRow& row)
     const auto attribute = [&](std::string_view key, const std::string& value) {
         out += " " + std::string(key) + "=\"" + escaped(value) + "\"";
     };
+    // The slider and the jar: a value from 0 to their maximum, 0 at start.
+    const auto range = [&](const char* role, int maximum) {
+        attribute("role", role);
+        attribute("aria-valuemin", "0");
+        attribute("aria-valuemax", std::to_string(maximum));
+        attribute("aria-valuenow", "0");
+    };
     switch (row.kind) {
     case image:
         if (accessibleName.empty())
@@ -146,18 +153,10 @@ std::string element(const ControlRow& row)
         break;
     case button: attribute("type", "button"); break;
     case trackbar:
-        attribute("role", "slider");
+        range("slider", sliderMaximum);
         attribute("aria-orientation", "horizontal");
-        attribute("aria-valuemin", "0");
-        attribute("aria-valuemax", std::to_string(sliderMaximum));
-        attribute("aria-valuenow", "0");
         break;
-    case progressBar:
-        attribute("role", "progressbar");
-        attribute("aria-valuemin", "0");
-        attribute("aria-valuemax", std::to_string(questionsPerSeries));
-        attribute("aria-valuenow", "0");
-        break;
+    case progressBar: range("progressbar", questionsPerSeries); break;
     case edit:
         attribute("type", "text");
         attribute("autocomplete", "off");
