@@ -1,5 +1,6 @@
-// The page before the game's code has run: the welcome text and the level choice are
-// there from the start, and a level chosen then is the one the game takes once it is ready.
+// The page before the game's code and the rest of its script have run: the welcome text and
+// the level choice are there from the start, and a level chosen then is the one the game
+// takes once it is ready.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, driver, expectedVisible, viewports } from './harness.mjs';
@@ -8,7 +9,7 @@ let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
 after(async () => { await browser.close(); server.close(); });
 
-// The page with its WebAssembly held back until release() is called.
+// The page with the rest of its script and its WebAssembly held back until release() is called.
 async function openHeld() {
   const context = await browser.newContext({ viewport: viewports.desktop, serviceWorkers: 'block' });
   const page = await context.newPage();
@@ -16,10 +17,12 @@ async function openHeld() {
   page.on('pageerror', (error) => errors.push(error));
   let release;
   const released = new Promise((resolve) => { release = resolve; });
-  await page.route('**/virgolande.wasm', async (route) => {
-    await released;
-    await route.continue();
-  });
+  for (const held of ['**/stage.js', '**/virgolande.wasm']) {
+    await page.route(held, async (route) => {
+      await released;
+      await route.continue();
+    });
+  }
   await page.goto(`${origin}/?seed=1`, { waitUntil: 'domcontentloaded' });
   return { context, page, errors, release, ...driver(page) };
 }
