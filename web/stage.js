@@ -14,7 +14,9 @@ const VG = (() => {
   const sliderOffset = 62;
   const crossOffset = 9.5;
 
-  const lefts = elements.map((element) => parseInt(element.style.left, 10));
+  // Each control's place in the table, and where the game has moved it since.
+  const designLefts = elements.map((element) => parseInt(element.style.left, 10));
+  const lefts = [...designLefts];
   const positions = elements.map(() => 0);
   const potard = elements.findIndex((element) => element.classList.contains('trackbar'));
   const potardThumb = elements[potard].querySelector('.thumb');
@@ -80,12 +82,11 @@ const VG = (() => {
   // The slider position that puts A's cross under design x.
   const positionUnder = (x) => x - sliderOffset - crossOffset;
 
-  let placingNow = false;
-  const placing = () => placingNow;
+  let placing = false;
 
-  function setPlacing(placing) {
-    placingNow = placing;
-    stage.classList.toggle('placing', placing);
+  function setPlacing(now) {
+    placing = now;
+    stage.classList.toggle('placing', now);
   }
 
   let drag = null;   // {pointerId, offset}: position = pointer x - offset
@@ -110,13 +111,13 @@ const VG = (() => {
   }
 
   function pressOnPoint(event) {
-    if (!placing() || event.button > 0)
+    if (!placing || event.button > 0)
       return;
     startDrag(event, designPoint(event).x - positions[potard]);
   }
 
   function pressOnLine(event) {
-    if (!placing() || event.button > 0)
+    if (!placing || event.button > 0)
       return;
     const x = designPoint(event).x;
     moveSlider(positionUnder(x));
@@ -134,8 +135,11 @@ const VG = (() => {
       drag = null;
   }
 
-  function wirePointer() {
+  // The controls' own keys and pointer: the slider, A and the line, the answer box.
+  function wire() {
     const slider = elements[potard];
+    slider.addEventListener('keydown', sliderKey);
+    elements[byName('rep')].addEventListener('keydown', keypadComma);
     slider.addEventListener('pointerdown', (event) => {
       if (event.button > 0 || messageOpen)
         return;
@@ -201,7 +205,7 @@ const VG = (() => {
   // A move is a translation from the design place: A follows every step of the slider,
   // and a translation costs no layout of the page.
   function setLeft(control, left) {
-    const shift = left - parseInt(elements[control].style.left, 10);
+    const shift = left - designLefts[control];
     lefts[control] = left;
     elements[control].style.transform = shift ? `translateX(${shift}px)` : '';
   }
@@ -293,7 +297,6 @@ const VG = (() => {
 
   function ready(emscriptenModule) {
     module = emscriptenModule;
-    wirePointer();
     document.documentElement.classList.add('ready');
     // Nothing reaches the game while its message is open.
     VGStart.start({
@@ -315,8 +318,7 @@ const VG = (() => {
       message.close();
     }
   });
-  elements[potard].addEventListener('keydown', sliderKey);
-  elements[byName('rep')].addEventListener('keydown', keypadComma);
+  wire();
   for (const [control, width, height, shapes] of JSON.parse(document.getElementById('pictures').textContent))
     pictures[control] = { width, height, shapes: Float64Array.from(shapes) };
   VGStart.onDensityChange(() => pictures.forEach((_, control) => paint(control)));

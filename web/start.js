@@ -88,10 +88,10 @@ const VGStart = (() => {
     }
   }
 
-  const control = (event) => event.target.closest('#stage > *');
+  const controlElement = (event) => event.target.closest('#stage > *');
 
   document.addEventListener('click', (event) => {
-    const element = control(event);
+    const element = controlElement(event);
     if (!element)
       return;
     if (element.classList.contains('radioButton')) {
@@ -106,7 +106,7 @@ const VGStart = (() => {
   });
 
   document.addEventListener('keydown', (event) => {
-    const element = control(event);
+    const element = controlElement(event);
     if (!element)
       return;
     wrapTab(event, element);
