@@ -11,6 +11,10 @@
 
 enum class ControlKind { image, label, shape, radioGroup, radioButton, button, trackbar, progressBar, edit };
 
+// The window as it was laid out, in pixels: every place below is in it.
+inline constexpr int designWidth = 1024;
+inline constexpr int designHeight = 718;
+
 // One control of the window: its name, kind, place and size in client pixels, its text
 // (caption, or the title of the level frame), its hint and whether it shows at start.
 struct ControlRow {
@@ -26,48 +30,49 @@ struct ControlRow {
     bool visible;
 };
 
-using enum ControlKind;
-
 // In creation order, which is also the stacking order: later controls lie over earlier ones.
-inline constexpr std::array<ControlRow, controlCount> controlTable{{
-    {Control::dg, "dg", image, 72, 344, 905, 25, "", "", false},
-    {Control::g01, "g01", image, 173, 328, 9, 41, "", "", false},
-    {Control::g02, "g02", image, 375, 328, 9, 41, "", "", false},
-    {Control::g03, "g03", image, 575, 328, 9, 41, "", "", false},
-    {Control::g04, "g04", image, 775, 328, 9, 41, "", "", false},
-    {Control::welcome, "welcome", label, 56, 16, 879, 69,
-     "Bienvenue dans VIRGOLANDE. Vous devez placer ou lire des nombres décimaux sur une droite "
-     "graduée. Choisissez votre niveau de difficulté puis cliquez sur Nouvelle série. Vous aurez "
-     "10 nombres à placer ou à lire, chaque bonne réponse rapporte 1 point.", "", true},
-    {Control::pt, "pt", image, 62, 343, 25, 57, "", "", false},
-    {Control::consigne, "consigne", label, 56, 232, 388, 23,
-     "Placez le point A de façon à ce que son abscisse soit :", "", false},
-    {Control::indic, "indic", label, 56, 584, 598, 23,
-     "(utilisez la barre de progression pour changer la position de A de droite à gauche)", "", false},
-    {Control::absc, "absc", label, 456, 232, 5, 23, "", "", false},
-    {Control::l01, "l01", label, 176, 296, 10, 23, "0", "", false},
-    {Control::l02, "l02", label, 376, 296, 7, 23, "1", "", false},
-    {Control::l03, "l03", label, 576, 296, 10, 23, "2", "", false},
-    {Control::l04, "l04", label, 776, 296, 10, 23, "3", "", false},
-    {Control::Label1, "Label1", label, 440, 428, 70, 23, "Précision ", "", false},
-    {Control::pt2, "pt2", image, 30, 343, 25, 57, "", "", false},
-    {Control::preciz, "preciz", shape, 528, 428, 25, 25, "",
-     "Quand le disque est vert, vous pouvez valider votre réponse", false},
-    {Control::Label2, "Label2", label, 640, 264, 85, 23, "Votre score", "", false},
-    {Control::asklevel, "asklevel", radioGroup, 56, 88, 297, 121, "Choisissez votre niveau", "", true},
-    {Control::level1, "level1", radioButton, 64, 120, 265, 25, levelInfos[0].caption, "", true},
-    {Control::level2, "level2", radioButton, 64, 144, 281, 25, levelInfos[1].caption, "", true},
-    {Control::level3, "level3", radioButton, 64, 168, 281, 25, levelInfos[2].caption, "", true},
-    {Control::depart, "depart", button, 424, 112, 121, 33, "Nouvelle série", "", false},
-    {Control::potard, "potard", trackbar, 72, 400, 913, 9, "",
-     "Vous pouvez déplacer le curseur avec la souris (maintenez le clic gauche) ou avec les "
-     "touches CTRL flèches droites et gauches.", false},
-    {Control::valid, "valid", button, 440, 472, 113, 33, "Valider", "", false},
-    {Control::ok, "ok", button, 440, 472, 113, 33, "OK", "", false},
-    {Control::jarre, "jarre", progressBar, 736, 120, 153, 169, "", "", false},
-    {Control::quit, "quit", button, 784, 576, 121, 33, "Quitter", "", true},
-    {Control::rep, "rep", edit, 344, 224, 73, 31, "", "", false},
-}};
+inline constexpr std::array<ControlRow, controlCount> controlTable = [] {
+    using enum ControlKind;
+    return std::array<ControlRow, controlCount>{{
+        {Control::dg, "dg", image, 72, 344, 905, 25, "", "", false},
+        {Control::g01, "g01", image, 173, 328, 9, 41, "", "", false},
+        {Control::g02, "g02", image, 375, 328, 9, 41, "", "", false},
+        {Control::g03, "g03", image, 575, 328, 9, 41, "", "", false},
+        {Control::g04, "g04", image, 775, 328, 9, 41, "", "", false},
+        {Control::welcome, "welcome", label, 56, 16, 879, 69,
+         "Bienvenue dans VIRGOLANDE. Vous devez placer ou lire des nombres décimaux sur une droite "
+         "graduée. Choisissez votre niveau de difficulté puis cliquez sur Nouvelle série. Vous aurez "
+         "10 nombres à placer ou à lire, chaque bonne réponse rapporte 1 point.", "", true},
+        {Control::pt, "pt", image, 62, 343, 25, 57, "", "", false},
+        {Control::consigne, "consigne", label, 56, 232, 388, 23,
+         "Placez le point A de façon à ce que son abscisse soit :", "", false},
+        {Control::indic, "indic", label, 56, 584, 598, 23,
+         "(utilisez la barre de progression pour changer la position de A de droite à gauche)", "", false},
+        {Control::absc, "absc", label, 456, 232, 5, 23, "", "", false},
+        {Control::l01, "l01", label, 176, 296, 10, 23, "0", "", false},
+        {Control::l02, "l02", label, 376, 296, 7, 23, "1", "", false},
+        {Control::l03, "l03", label, 576, 296, 10, 23, "2", "", false},
+        {Control::l04, "l04", label, 776, 296, 10, 23, "3", "", false},
+        {Control::Label1, "Label1", label, 440, 428, 70, 23, "Précision ", "", false},
+        {Control::pt2, "pt2", image, 30, 343, 25, 57, "", "", false},
+        {Control::preciz, "preciz", shape, 528, 428, 25, 25, "",
+         "Quand le disque est vert, vous pouvez valider votre réponse", false},
+        {Control::Label2, "Label2", label, 640, 264, 85, 23, "Votre score", "", false},
+        {Control::asklevel, "asklevel", radioGroup, 56, 88, 297, 121, "Choisissez votre niveau", "", true},
+        {Control::level1, "level1", radioButton, 64, 120, 265, 25, levelInfos[0].caption, "", true},
+        {Control::level2, "level2", radioButton, 64, 144, 281, 25, levelInfos[1].caption, "", true},
+        {Control::level3, "level3", radioButton, 64, 168, 281, 25, levelInfos[2].caption, "", true},
+        {Control::depart, "depart", button, 424, 112, 121, 33, "Nouvelle série", "", false},
+        {Control::potard, "potard", trackbar, 72, 400, 913, 9, "",
+         "Vous pouvez déplacer le curseur avec la souris (maintenez le clic gauche) ou avec les "
+         "touches CTRL flèches droites et gauches.", false},
+        {Control::valid, "valid", button, 440, 472, 113, 33, "Valider", "", false},
+        {Control::ok, "ok", button, 440, 472, 113, 33, "OK", "", false},
+        {Control::jarre, "jarre", progressBar, 736, 120, 153, 169, "", "", false},
+        {Control::quit, "quit", button, 784, 576, 121, 33, "Quitter", "", true},
+        {Control::rep, "rep", edit, 344, 224, 73, 31, "", "", false},
+    }};
+}();
 
 consteval bool rowsFollowControlOrder()
 {

@@ -70,7 +70,7 @@ void GameController::departClick()
 {
     if (m_state.phase != Phase::ready)
         return;
-    m_view.setVisible(Control::welcome, false);
+    m_view.setShown(Control::welcome, false);
     showExercise(true);
     showPlacementTools(true);
     makeSeries(m_state.series, m_state.level, m_random);
@@ -98,7 +98,7 @@ void GameController::validClick()
         return;
     }
     if (m_state.indicator == Indicator::red) {
-        m_view.showMessage(imprecisePlacement);
+        tell(imprecisePlacement);
         return;
     }
     if (placementIsRight(m_view.left(Control::pt), q))
@@ -111,9 +111,9 @@ void GameController::okClick()
 {
     if (m_state.phase != Phase::correcting)
         return;
-    m_view.setVisible(Control::pt2, false);
-    m_view.setVisible(Control::ok, false);
-    m_view.setVisible(Control::valid, true);
+    m_view.setShown(Control::pt2, false);
+    m_view.setShown(Control::ok, false);
+    m_view.setShown(Control::valid, true);
     m_state.phase = Phase::asking;
     nextOrFinish();
 }
@@ -123,32 +123,39 @@ void GameController::quitClick()
     m_view.closeWindow();
 }
 
+void GameController::tell(const std::string& message)
+{
+    m_state.messageOpen = true;
+    m_view.showMessage(message);
+    m_state.messageOpen = false;
+}
+
 void GameController::showLevelChoice(bool visible)
 {
     for (Control control : {Control::asklevel, Control::level1, Control::level2, Control::level3})
-        m_view.setVisible(control, visible);
-    m_view.setVisible(Control::depart, !visible);
+        m_view.setShown(control, visible);
+    m_view.setShown(Control::depart, !visible);
 }
 
 void GameController::showExercise(bool visible)
 {
     for (Control control : {Control::Label2, Control::jarre, Control::consigne, Control::absc,
                             Control::indic, Control::valid, Control::dg})
-        m_view.setVisible(control, visible);
-    m_view.setVisible(Control::rep, false);
+        m_view.setShown(control, visible);
+    m_view.setShown(Control::rep, false);
 }
 
 void GameController::showPlacementTools(bool visible)
 {
     for (Control control : {Control::potard, Control::pt, Control::preciz, Control::Label1})
-        m_view.setVisible(control, visible);
+        m_view.setShown(control, visible);
 }
 
 void GameController::showGraduation(int a, bool visible)
 {
     const Graduation& pair = graduations[static_cast<std::size_t>(a - 1)];
-    m_view.setVisible(pair.label, visible);
-    m_view.setVisible(pair.tick, visible);
+    m_view.setShown(pair.label, visible);
+    m_view.setShown(pair.tick, visible);
     if (!visible)
         return;
     const Question& q = currentQuestion();
@@ -180,8 +187,8 @@ void GameController::askQuestion()
     const Question& q = currentQuestion();
     const bool placing = q.isPlacing();
     for (Control control : {Control::potard, Control::indic, Control::preciz, Control::Label1})
-        m_view.setVisible(control, placing);
-    m_view.setVisible(Control::rep, !placing);
+        m_view.setShown(control, placing);
+    m_view.setShown(Control::rep, !placing);
     if (placing) {
         m_view.setLeft(Control::pt, sliderOffset);
         m_view.setPosition(Control::potard, 0);
@@ -200,20 +207,20 @@ void GameController::firstQuestion()
 {
     m_state.questionIndex = 1;
     askQuestion();
-    m_view.setVisible(Control::depart, false);
+    m_view.setShown(Control::depart, false);
 }
 
 void GameController::showCorrection()
 {
-    m_view.showMessage(wrongAnswer);
+    tell(wrongAnswer);
     m_state.phase = Phase::correcting;
-    m_view.setVisible(Control::ok, true);
-    m_view.setVisible(Control::valid, false);
+    m_view.setShown(Control::ok, true);
+    m_view.setShown(Control::valid, false);
     m_view.giveFocus(Control::ok);
     const Question& q = currentQuestion();
     if (q.isPlacing()) {
         m_view.setLeft(Control::pt2, targetLeft(q));
-        m_view.setVisible(Control::pt2, true);
+        m_view.setShown(Control::pt2, true);
     } else {
         m_view.setText(Control::consigne, correctionCaption);
         m_view.setText(Control::rep, abscissaText(q, m_state.level));
@@ -230,7 +237,7 @@ void GameController::goodAnswer()
 void GameController::nextOrFinish()
 {
     if (m_state.questionIndex >= questionsPerSeries) {
-        m_view.showMessage("C'est terminé, votre score est " + std::to_string(m_state.score) + " sur 10");
+        tell("C'est terminé, votre score est " + std::to_string(m_state.score) + " sur 10");
         resetGame();
         return;
     }

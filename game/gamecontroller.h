@@ -5,6 +5,7 @@
 #include "viewinterface.h"
 
 #include <cstdint>
+#include <string>
 
 class RandomSource;
 
@@ -17,6 +18,7 @@ struct GameState {
     std::uint8_t questionIndex = 0;     // 1..10 during a series
     std::uint8_t score = 0;             // right answers in the current series
     Indicator indicator = Indicator::red;
+    bool messageOpen = false;           // a message waits for its OK: the window takes nothing
 };
 
 // The course of the game, from the level choice to the final score, acting on the
@@ -39,6 +41,7 @@ public:
 
 private:
     void chooseLevel(Level level, Control button);
+    void tell(const std::string& message);
 
     void showLevelChoice(bool visible);
     void showExercise(bool visible);

@@ -14,7 +14,7 @@ class ViewInterface {
 public:
     virtual ~ViewInterface() = default;
 
-    virtual void setVisible(Control control, bool visible) = 0;
+    virtual void setShown(Control control, bool visible) = 0;
     virtual void setLeft(Control control, int left) = 0;
     virtual int left(Control control) const = 0;
 

@@ -45,7 +45,7 @@ public:
     void moveSlider(int position) { setPosition(Control::potard, position); }
     void type(const std::string& text) { at(Control::rep).text = text; }
 
-    void setVisible(Control control, bool visible) override { at(control).visible = visible; }
+    void setShown(Control control, bool visible) override { at(control).visible = visible; }
     void setLeft(Control control, int left) override { at(control).left = left; }
     int left(Control control) const override { return at(control).left; }
     void setText(Control control, const std::string& text) override { at(control).text = text; }

@@ -476,7 +476,7 @@ void TestAppearance::nothingMirroredRightToLeft()
     // The thumb drawn where the value says, near the right end of the channel.
     const QImage image = pupil.slider()->grab().toImage();
     const QColor face = image.pixelColor(2, 0);
-    QVERIFY(image.pixelColor(qRound((800 + Slider::thumbHalfWidth / 2.0) * image.devicePixelRatio()), 4) != face);
+    QVERIFY(image.pixelColor(qRound((800 + thumbHalfWidth / 2.0) * image.devicePixelRatio()), 4) != face);
 }
 
 VIRGOLANDE_WINDOW_TEST_MAIN(TestAppearance)

@@ -242,9 +242,9 @@ void TestJeu::sliderNotifiesEveryMoveByThePupil_data()
     // A's cross comes under the pointer.
     QTest::newRow("click on the channel") << "click" << 600;
     QTest::newRow("right arrow") << "right" << 1;
-    QTest::newRow("control right arrow") << "ctrl-right" << 1;
+    QTest::newRow("control right arrow: to the next graduation") << "ctrl-right" << 20;
     QTest::newRow("page up") << "page" << 2;
-    // A wheel notch moves by three steps, no further than a page.
+    // A wheel notch moves A as a page key does.
     QTest::newRow("wheel") << "wheel" << 2;
 }
 
@@ -270,10 +270,11 @@ void TestJeu::sliderNotifiesEveryMoveByThePupil()
     } else if (move == "page") {
         pupil.key(Qt::Key_PageUp);
     } else {
-        const QPoint centre = pupil.thumbCentre();
-        QWheelEvent wheel(centre, slider->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton, {},
+        // Over the slider, where the window gets the wheel as it gets every pointer.
+        const QPoint centre = pupil.inWindow(Control::potard, pupil.thumbCentre());
+        QWheelEvent wheel(centre, session.fm.mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton, {},
                           Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(slider, &wheel);
+        QCoreApplication::sendEvent(&session.fm, &wheel);
     }
 
     QCOMPARE(slider->value(), position);

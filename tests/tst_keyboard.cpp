@@ -1,4 +1,4 @@
-// A whole series played with the keyboard alone: Tab, arrows, page keys, Space and typing.
+// A whole series played with the keyboard alone: Tab, arrows, CTRL with the arrows and page keys, Space and typing.
 #include "offscreen.h"
 #include "seeds.h"
 #include "windowdriver.h"
@@ -46,12 +46,23 @@ void TestKeyboard::wholeSeriesWithKeysOnly()
         const Question& q = pupil.q();
         if (q.isPlacing()) {
             QTRY_COMPARE(focus(), pupil.widget(Control::potard));
+            // As a pupil reads the line: CTRL and page up from labelled tick to labelled tick while
+            // the next one is not past the answer, then CTRL and the arrows from graduation to graduation.
             const int wanted = pupil.targetPosition() + (right ? 0 : minorStepPixels);
-            while (pupil.slider()->value() + 2 <= wanted)
-                pupil.key(Qt::Key_PageUp);
-            if (pupil.slider()->value() < wanted)
-                pupil.key(Qt::Key_Right);
+            int presses = 0;
+            const auto press = [&](Qt::Key key) {
+                pupil.key(key, Qt::ControlModifier);
+                ++presses;
+            };
+            for (Control tick : {Control::g01, Control::g02, Control::g03, Control::g04}) {
+                // A labelled tick's bar stands one pixel right of its left edge.
+                if (positionUnderPointer(pupil.widget(tick)->x() + 1) <= wanted)
+                    press(Qt::Key_PageUp);
+            }
+            while (pupil.slider()->value() < wanted)
+                press(Qt::Key_Right);
             QCOMPARE(pupil.slider()->value(), wanted);
+            QVERIFY2(presses <= 15, qPrintable(QString::number(presses)));
         } else {
             QTRY_COMPARE(focus(), pupil.widget(Control::rep));
             pupil.typeKeys(right ? QString::fromStdString(abscissaText(q, Level::hundredths)) : QStringLiteral("0,1"));

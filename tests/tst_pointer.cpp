@@ -2,12 +2,14 @@
 // the slider and the strip around it, with a mouse and with a finger; and nothing moved
 // by A or the line outside a Placing question.
 #include "offscreen.h"
+#include "placementcases.h"
 #include "seeds.h"
 #include "windowdriver.h"
 
 #include "ui/disc.h"
 
 #include <QImage>
+#include <QStyleHints>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -34,6 +36,17 @@ std::uint32_t seedWithFirst(Level level, bool placing)
     return seedWhere(level, [placing](const Series& s) { return s[1].isPlacing() == placing; });
 }
 
+// The design shown `scale` window pixels a design pixel, the window sized to it.
+void showAtScale(Tfm& fm, qreal scale)
+{
+    fm.resize(qCeil(designWidth * scale), qCeil(designHeight * scale));
+    QCoreApplication::processEvents();
+    fm.resetZoom();
+    while (fm.designScale() < scale - 1e-9)
+        fm.zoomIn();
+    QCOMPARE(fm.designScale(), scale);
+}
+
 void addHands(const char* name, const std::function<void(QTestData&)>& row)
 {
     for (Hand hand : {Hand::mouse, Hand::finger}) {
@@ -55,8 +68,10 @@ class TestPointer : public QObject {
     Q_OBJECT
 
 private slots:
-    void handMovesAThroughTheSlider_data();
-    void handMovesAThroughTheSlider();
+    void gesturesArriveAtTheirDesignPixel_data();
+    void gesturesArriveAtTheirDesignPixel();
+    void pressBesideAGraduationIsOnIt_data();
+    void pressBesideAGraduationIsOnIt();
     void nothingMovesOutsideAPlacingQuestion_data();
     void nothingMovesOutsideAPlacingQuestion();
     void pressOnALabelledTickIsOnTheLine_data();
@@ -67,106 +82,101 @@ private slots:
     void thumbNotchStandsUnderACross();
 };
 
-void TestPointer::handMovesAThroughTheSlider_data()
+void TestPointer::gesturesArriveAtTheirDesignPixel_data()
 {
+    QTest::addColumn<qreal>("scale");
     QTest::addColumn<Hand>("hand");
-    QTest::addColumn<int>("start");      // slider position before the gesture
-    QTest::addColumn<QPoint>("pressAt"); // in the window
-    QTest::addColumn<int>("dx");         // then dragged by, and released
-    QTest::addColumn<int>("afterPress");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QColor>("disc");
-    QTest::addColumn<bool>("taken");     // the press is the slider's
-
-    // At 130, A's left is 192 and its cross is centred between columns 201 and 202; the
-    // thumb covers columns 195 to 208 of the window.
-    const auto row = [](const char* name, int start, QPoint at, int dx, int afterPress, int position, QColor disc,
-                        bool taken = true) {
-        addHands(name, [=](QTestData& data) { data << start << at << dx << afterPress << position << disc << taken; });
-    };
-    row("A, on its cross", 130, crossOf(192), 30, 130, 160, green);
-    row("A, on its letter", 130, QPoint(203, 385), -11, 130, 119, green);
-    row("A, on its left edge", 130, QPoint(192, 370), 5, 130, 135, red);
-    row("A, on its right edge at the foot", 130, QPoint(216, 399), 27, 130, 157, red);
-    row("A, dragged past the left end", 130, crossOf(192), -150, 130, 0, green);
-    row("A, dragged past the right end", 850, crossOf(912), 80, 850, 900, green);
-
-    // Graduation 10 at column 292.
-    row("line, on a graduation", 130, QPoint(292, 360), 0, 220, 220, green);
-    row("line, a pixel left of a graduation", 130, QPoint(291, 360), 0, 219, 219, green);
-    row("line, a pixel right of a graduation", 130, QPoint(293, 360), 0, 221, 221, green);
-    row("line, between two graduations", 130, QPoint(302, 348), 0, 230, 230, red);
-    row("line, then dragged a graduation on", 130, QPoint(292, 366), 20, 220, 240, green);
-    row("line, on its left end", 130, QPoint(72, 352), 0, 0, 0, green);
-    row("line, on the tip of its arrow", 130, QPoint(976, 352), 0, 900, 900, green);
-    row("line, dragged past the left end", 130, QPoint(292, 360), -250, 220, 0, green);
-
-    row("thumb, on its notch", 130, QPoint(202, 404), 0, 130, 130, red);
-    row("thumb, on its left edge", 130, QPoint(195, 401), 10, 130, 140, green);
-    row("thumb, on its right edge", 130, QPoint(208, 407), -10, 130, 120, green);
-    row("channel, a pixel past the thumb", 130, QPoint(209, 404), 0, 137, 137, red);
-    row("channel", 130, QPoint(672, 404), 0, 600, 600, green);
-    row("channel, then dragged", 130, QPoint(672, 404), -37, 600, 563, red);
-    row("channel, at its left end", 600, QPoint(72, 404), 0, 0, 0, green);
-    row("channel, at its right end", 130, QPoint(984, 404), 0, 900, 900, green);
-    row("channel, dragged past the right end", 130, QPoint(672, 404), 340, 600, 900, green);
-
-    row("strip, just above the box", 130, QPoint(672, 399), 0, 600, 600, green);
-    row("strip, at the foot of A's letter", 130, QPoint(672, 393), 0, 600, 600, green);
-    row("strip, just below the box", 130, QPoint(672, 409), 0, 600, 600, green);
-    row("strip, at its lowest row", 130, QPoint(672, 416), 0, 600, 600, green);
-    row("strip, below the thumb", 600, QPoint(668, 412), 20, 600, 620, green);
-    row("under the strip", 130, QPoint(672, 417), 40, 130, 130, red, false);
-    row("over the strip, on A's letter row", 130, QPoint(672, 392), 40, 130, 130, red, false);
-    row("left of the box", 130, QPoint(71, 404), 40, 130, 130, red, false);
-    row("right of the box", 130, QPoint(985, 404), -40, 130, 130, red, false);
+    QTest::addColumn<int>("row");
+    for (qreal scale : {1.0, 1.25, 2.0}) {
+        for (int row = 0; row < int(std::size(gestureCases)); ++row) {
+            for (Hand hand : {Hand::mouse, Hand::finger})
+                QTest::addRow("x%.2f, %s, %s", scale, hand == Hand::mouse ? "mouse" : "finger", gestureCases[row].name)
+                    << scale << hand << row;
+        }
+    }
 }
 
-void TestPointer::handMovesAThroughTheSlider()
+void TestPointer::gesturesArriveAtTheirDesignPixel()
 {
-    // A press on A or the thumb takes A where it is, one on the line, the channel or the strip
-    // brings A's cross under the pointer; a drag then moves it pixel for pixel, through potardChange.
+    // A press, drag and release at window pixels reach the game at the design pixels under them, at every
+    // scale, and the window shows what the game answers: the slider, A, the disc and the keyboard's place.
+    QFETCH(qreal, scale);
     QFETCH(Hand, hand);
-    QFETCH(int, start);
-    QFETCH(QPoint, pressAt);
-    QFETCH(int, dx);
-    QFETCH(int, afterPress);
-    QFETCH(int, position);
-    QFETCH(QColor, disc);
-    QFETCH(bool, taken);
-    Session session(seedWithFirst(Level::hundredths, true));
+    QFETCH(int, row);
+    Session session(placingSeed());
     WindowDriver& pupil = session.pupil;
-    pupil.start(Level::hundredths);
+    pupil.start(Level::tenths);
+    showAtScale(session.fm, scale);
+    const GestureCase& planned = gestureCases[row];
     QSlider* slider = pupil.slider();
-    QWidget* pointA = pupil.widget(Control::pt);
-    slider->setValue(start);
+    slider->setValue(planned.start);
     pupil.widget(Control::valid)->setFocus();
-    // A finger is served as touch, not as the mouse Qt would make of an unanswered touch.
     const bool synthesise = QCoreApplication::testAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents);
     QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, hand == Hand::mouse);
     const auto restore = qScopeGuard(
         [synthesise] { QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, synthesise); });
 
-    pupil.press(hand, pressAt);
-    QCOMPARE(slider->value(), afterPress);
-    QCOMPARE(pointA->x(), afterPress + 62);
-    const QPoint releaseAt = pressAt + QPoint(dx, 0);
-    pupil.moveTo(hand, pressAt + QPoint(dx / 2, 0));
-    if (taken)
-        QCOMPARE(slider->value(), std::clamp(afterPress + dx / 2, 0, 900));
-    pupil.moveTo(hand, releaseAt);
-    pupil.lift(hand, releaseAt);
+    // Whole window pixels; the game gets the design point each of them stands for.
+    const QPoint pressAt = (QPointF(planned.x, planned.y) * scale).toPoint();
+    const QPoint releaseAt = (QPointF(planned.x + planned.dx, planned.y) * scale).toPoint();
+    GestureCase asDelivered = planned;
+    asDelivered.x = session.fm.designPoint(pressAt).x();
+    asDelivered.y = session.fm.designPoint(pressAt).y();
+    asDelivered.dx = session.fm.designPoint(releaseAt).x() - asDelivered.x;
+    Failure failure;
+    // The platform's drag distance is in window pixels.
+    const Outcome wanted = play(asDelivered, hand == Hand::mouse ? PointerKind::mouse : PointerKind::touch, failure,
+                                QGuiApplication::styleHints()->startDragDistance() / scale);
+    QVERIFY2(failure.empty(), failure.c_str());
 
-    QCOMPARE(slider->value(), position);
-    QCOMPARE(pointA->x(), position + 62);
-    QCOMPARE(session.disc(), disc);
-    QCOMPARE(pupil.state().indicator == Indicator::green, disc == green);
-    QVERIFY(!slider->isSliderDown());
+    Outcome seen;
+    pupil.press(hand, pressAt);
+    seen.afterPress = slider->value();
+    seen.taken = QApplication::focusWidget() == slider;
+    if (planned.dx != 0) {
+        pupil.moveTo(hand, (pressAt + releaseAt) / 2);
+        pupil.moveTo(hand, releaseAt);
+    }
+    pupil.lift(hand, releaseAt);
+    seen.position = slider->value();
+    seen.sliderFocused = QApplication::focusWidget() == slider;
+
+    QVERIFY2(seen == wanted, (describe(seen) + " instead of " + describe(wanted)).c_str());
+    QCOMPARE(pupil.widget(Control::pt)->x(), qRound(markerLeftForPosition(seen.position) * scale));
+    QCOMPARE(session.disc(), onGraduation(seen.position) ? green : red);
     QCOMPARE(pupil.state().phase, Phase::asking);
     QCOMPARE(pupil.visible(), pupil.expectedVisible());
     QVERIFY(pupil.messages.isEmpty());
-    // The keyboard follows the hand to the slider, so that the arrows nudge A from there.
-    QCOMPARE(QApplication::focusWidget(), taken ? slider : pupil.widget(Control::valid));
+}
+
+void TestPointer::pressBesideAGraduationIsOnIt_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<Hand>("hand");
+    QTest::addColumn<int>("dx");
+    for (qreal scale : {1.0, 1.25, 2.0}) {
+        for (Hand hand : {Hand::mouse, Hand::finger}) {
+            for (int dx : {-1, 0, 1})
+                QTest::addRow("x%.2f, %s, %+d", scale, hand == Hand::mouse ? "mouse" : "finger", dx) << scale << hand << dx;
+        }
+    }
+}
+
+void TestPointer::pressBesideAGraduationIsOnIt()
+{
+    // A press on the line one design pixel left or right of a graduation turns the disc green, at every scale.
+    QFETCH(qreal, scale);
+    QFETCH(Hand, hand);
+    QFETCH(int, dx);
+    Session session(placingSeed());
+    WindowDriver& pupil = session.pupil;
+    pupil.start(Level::tenths);
+    showAtScale(session.fm, scale);
+    // Graduation 20 at x 492 (position 420); a finger let go beside it leaves A right on it.
+    const QPoint at = (QPointF(graduationX(20) + dx, 360) * scale).toPoint();
+    pupil.tap(hand, at);
+    QCOMPARE(pupil.slider()->value(), hand == Hand::mouse ? positionUnderPointer(session.fm.designPoint(at).x()) : 420);
+    QCOMPARE(session.disc(), green);
 }
 
 void TestPointer::pressOnALabelledTickIsOnTheLine_data()
@@ -381,5 +391,13 @@ void TestPointer::thumbNotchStandsUnderACross()
     QVERIFY(at(crossLeft + 8, slider.y() + 4) == channel);
 }
 
-VIRGOLANDE_WINDOW_TEST_MAIN(TestPointer)
+// A screen where the window can show the design twice as large.
+int main(int argc, char* argv[])
+{
+    useOffscreenScreen(2560, 1600);
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    TestPointer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pointer.moc"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/palette.h"
+
+#include <QColor>
 #include <QFont>
 #include <QPalette>
 
@@ -18,3 +21,9 @@ QFont designFont();
 // Light face, black text: the colours the pictures and the disc were drawn for, kept on
 // dark and high-contrast desktops alike.
 QPalette windowPalette();
+
+// A colour both views paint with.
+inline QColor qColor(Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}

@@ -3,17 +3,17 @@
 #include "answerbox.h"
 #include "appearance.h"
 #include "assets/artwork.h"
-#include "clickguard.h"
 #include "disc.h"
+#include "handinput.h"
 #include "jar.h"
 #include "levelbutton.h"
 #include "levelframe.h"
 #include "picture.h"
-#include "pointerplacement.h"
 #include "slider.h"
 
 #include "game/controltable.h"
 #include "game/eventbindings.h"
+#include "game/palette.h"
 #include "model/geometry.h"
 #include "model/random.h"
 
@@ -54,10 +54,9 @@ QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// clLime and clRed of the design.
 QColor discColour(Indicator colour)
 {
-    return colour == Indicator::green ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    return qColor(colour == Indicator::green ? discGreen : discRed);
 }
 
 bool isText(ControlKind kind)
@@ -139,6 +138,7 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
     : QWidget(parent)
     , m_random(random)
     , m_game(*this, random)
+    , m_placement(m_game, *this)
 {
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(windowCaption);
@@ -386,10 +386,8 @@ void Tfm::bindEvents()
                     [this, handler] { (m_game.*handler)(); });
     }
     // Point A moved by hand through the slider; a double click on Valider or OK counts once.
-    new PointerPlacement(*this);
-    new ClickGuard({static_cast<QAbstractButton*>(control(Control::valid)),
-                    static_cast<QAbstractButton*>(control(Control::ok))},
-                   this);
+    new HandInput({this, control(Control::potard), as<QAbstractButton>(Control::valid), as<QAbstractButton>(Control::ok)},
+                  [this](QPointF point) { return designPoint(point); }, m_placement, m_clickGuard);
 }
 
 void Tfm::FormCreate()
@@ -399,7 +397,7 @@ void Tfm::FormCreate()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
-void Tfm::setVisible(Control control, bool visible)
+void Tfm::setShown(Control control, bool visible)
 {
     QWidget* widget = this->control(control);
     if (widget->isVisibleTo(this) == visible)
@@ -421,41 +419,39 @@ int Tfm::left(Control control) const
     return m_designLeft[static_cast<std::size_t>(control)];
 }
 
+// The answer box has a text, the labels a caption.
 void Tfm::setText(Control control, const std::string& text)
 {
-    QWidget* widget = this->control(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(QString::fromStdString(text));
-    else {
-        static_cast<QLabel*>(widget)->setText(QString::fromStdString(text));
-        // Another caption's room depends on where the controls stand, not on this text.
-        fitText(control);
+    if (controlRow(control).kind == ControlKind::edit) {
+        as<QLineEdit>(control)->setText(QString::fromStdString(text));
+        return;
     }
+    as<QLabel>(control)->setText(QString::fromStdString(text));
+    // Another caption's room depends on where the controls stand, not on this text.
+    fitText(control);
 }
 
 std::string Tfm::text(Control control) const
 {
-    QWidget* widget = this->control(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text().toStdString();
-    return static_cast<QLabel*>(widget)->text().toStdString();
+    if (controlRow(control).kind == ControlKind::edit)
+        return as<QLineEdit>(control)->text().toStdString();
+    return as<QLabel>(control)->text().toStdString();
 }
 
+// The slider has a position, and so has the jar.
 void Tfm::setPosition(Control control, int position)
 {
-    QWidget* widget = this->control(control);
-    if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
-        slider->setValue(position);
+    if (controlRow(control).kind == ControlKind::trackbar)
+        as<QAbstractSlider>(control)->setValue(position);
     else
-        static_cast<QProgressBar*>(widget)->setValue(position);
+        as<QProgressBar>(control)->setValue(position);
 }
 
 int Tfm::position(Control control) const
 {
-    QWidget* widget = this->control(control);
-    if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
-        return slider->value();
-    return static_cast<QProgressBar*>(widget)->value();
+    if (controlRow(control).kind == ControlKind::trackbar)
+        return as<QAbstractSlider>(control)->value();
+    return as<QProgressBar>(control)->value();
 }
 
 void Tfm::setChecked(Control control, bool checked)

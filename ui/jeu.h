@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/clickguard.h"
+#include "game/controltable.h"
 #include "game/gamecontroller.h"
+#include "game/placement.h"
 #include "game/viewinterface.h"
 
 #include <QFont>
@@ -22,12 +25,13 @@ public:
 
     const GameController& game() const { return m_game; }
     QWidget* control(Control control) const;
-    // The design is 1024 x 718 pixels. Window pixels per design pixel: below 1 when the
-    // window is smaller than the design, 1 when it fits, otherwise as the pupil zooms.
-    // Every position the game knows (Left, slider positions) stays in design pixels: a
-    // pointer's design x is its x in the window divided by it.
+    // Window pixels per design pixel: below 1 when the window is smaller than the design,
+    // 1 when it fits, otherwise as the pupil zooms. Every position the game knows (Left,
+    // slider positions) stays in design pixels.
     qreal designScale() const { return m_scale; }
-    static constexpr QSize designSize{1024, 718};
+    static constexpr QSize designSize{designWidth, designHeight};
+    // Where a point of the window falls in the design.
+    QPointF designPoint(QPointF windowPoint) const { return windowPoint / m_scale; }
 
     // Ctrl++, Ctrl+- and Ctrl+0, for this session only.
     void zoomIn();
@@ -37,9 +41,7 @@ public:
     // The font of every text, at design size; the built-in one unless a test wants another.
     void setTextFont(const QFont& font);
 
-    using QWidget::setVisible;
-
-    void setVisible(Control control, bool visible) override;
+    void setShown(Control control, bool visible) override;
     void setLeft(Control control, int left) override;
     int left(Control control) const override;
     void setText(Control control, const std::string& text) override;
@@ -75,8 +77,13 @@ private:
     void FormCreate();
     void showPrecision(Indicator colour);
 
+    template <class Widget>
+    Widget* as(Control control) const { return static_cast<Widget*>(this->control(control)); }
+
     RandomSource& m_random;
     GameController m_game;
+    Placement m_placement;
+    ClickGuard m_clickGuard;
     std::array<QWidget*, controlCount> m_controls{};
     std::array<int, controlCount> m_designLeft{};
     QFont m_textFont;

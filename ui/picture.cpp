@@ -8,6 +8,8 @@
 Picture::Picture(Artwork artwork, QWidget* parent)
     : QWidget(parent), m_artwork(artwork)
 {
+    // A press on a picture reaches the window beneath, whose hand input asks the game what it does.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Picture::setScale(qreal scale, QPointF origin)

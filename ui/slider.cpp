@@ -1,5 +1,10 @@
 #include "slider.h"
 
+#include "appearance.h"
+
+#include "game/palette.h"
+#include "game/placement.h"
+
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
@@ -23,18 +28,8 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_SliderLength)
-            return 2 * qRound(Slider::thumbHalfWidth * scaleOf(widget));
+            return 2 * qRound(thumbHalfWidth * scaleOf(widget));
         return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_Slider_AbsoluteSetButtons)
-            return Qt::LeftButton;
-        if (hint == SH_Slider_PageSetButtons)
-            return Qt::NoButton;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
@@ -50,7 +45,7 @@ public:
         // The groove, from which QSlider maps pixels to positions, runs from the thumb's
         // left edge at the minimum to its right edge at the maximum.
         if (sub == SC_SliderGroove) {
-            const int half = qRound(Slider::thumbHalfWidth * scale);
+            const int half = qRound(thumbHalfWidth * scale);
             return {box.x() - half, box.y(), qRound((slider->maximum - slider->minimum) * scale) + 2 * half,
                     box.height()};
         }
@@ -75,16 +70,15 @@ public:
         painter->fillRect(channel.adjusted(0, 1, 0, 0), palette.color(QPalette::Shadow));
 
         const QRect thumb = subControlRect(control, option, SC_SliderHandle, widget);
-        const QColor fill = !enabled ? palette.color(QPalette::Mid)
-                            : focused ? QColor(0xd0, 0x50, 0x00)
-                                      : QColor(0x1f, 0x5f, 0xbf);
-        painter->fillRect(thumb, fill.darker(160));
-        painter->fillRect(thumb.adjusted(1, 1, -1, -1), fill);
+        const ThumbColours& colours = focused ? thumbWithKeyboard : thumbAtRest;
+        const QColor face = enabled ? qColor(colours.face) : palette.color(QPalette::Mid);
+        painter->fillRect(thumb, enabled ? qColor(colours.edge) : face.darker(160));
+        painter->fillRect(thumb.adjusted(1, 1, -1, -1), face);
         // The notch: two white columns right under A's cross, dark-edged so that it shows
         // against the light channel at the ends of the box too.
         const int notchWidth = std::max(2, qRound(2 * scaleOf(widget)));
         const QRect notch(thumb.center().x() + 1 - notchWidth / 2, thumb.y(), notchWidth, thumb.height());
-        painter->fillRect(notch.adjusted(-1, 0, 1, 0), fill.darker(220));
+        painter->fillRect(notch.adjusted(-1, 0, 1, 0), enabled ? qColor(colours.notchRim) : face.darker(220));
         painter->fillRect(notch.adjusted(0, 1, 0, -1), Qt::white);
     }
 };
