@@ -24,5 +24,4 @@ mergeInto(LibraryManager.library, {
   },
   vg_close: function () { VG.close(); },
   vg_publish: function (json) { VG.publish(UTF8ToString(json)); },
-  vg_setPlacing: function (placing) { VG.setPlacing(placing !== 0); },
 });

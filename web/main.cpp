@@ -2,7 +2,9 @@
 #include "page.h"
 #include "webview.h"
 
+#include "game/clickguard.h"
 #include "game/control.h"
+#include "game/placement.h"
 #include "model/random.h"
 
 #include <emscripten/emscripten.h>
@@ -32,10 +34,50 @@ WebView* view = nullptr;
 
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void vg_event(int control)
+extern "C" EMSCRIPTEN_KEEPALIVE void vg_event(int control, double time)
 {
     if (view && control >= 0 && control < controlCount)
-        view->controlEvent(static_cast<Control>(control));
+        view->controlEvent(static_cast<Control>(control), time);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int vg_buttonPress(int control, double time)
+{
+    return !view || !ClickGuard::guards(static_cast<Control>(control)) || view->buttonPress(time);
+}
+
+// The pupil's pointer in design pixels: phase 0 press, 1 move, 2 release, 3 taken away by
+// the browser. Returns 1 when the game takes the press.
+extern "C" EMSCRIPTEN_KEEPALIVE int vg_pointer(int phase, int kind, int id, double x, double y, double dragDistance)
+{
+    if (!view)
+        return 0;
+    Placement& placement = view->placement();
+    const Pointer pointer{static_cast<PointerKind>(kind), id, x, y};
+    switch (phase) {
+    case 0:
+        placement.setDragDistance(dragDistance);
+        return placement.press(pointer);
+    case 1: return placement.move(pointer);
+    case 2: return placement.release(pointer);
+    default:
+        placement.cancel();
+        return 1;
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int vg_cursor(double x, double y)
+{
+    return view ? static_cast<int>(view->placement().cursorAt(x, y)) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int vg_wheel(double x, double y, int notches)
+{
+    return view && view->placement().wheel(x, y, notches);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int vg_key(int key, int control)
+{
+    return view && view->placement().key(static_cast<SliderKey>(key), control != 0);
 }
 
 // Read-only: the page asks when someone wants to know (window.virgolande.state()).

@@ -1,6 +1,6 @@
 #pragma once
 
-// The page's side of the web view (stage.js): plain functions over numbers and UTF-8 strings.
+// The page's side of the web view (stage.js, through library.js): plain functions over numbers and UTF-8 strings.
 extern "C" {
 void vg_ready();
 // The seed named in the address (?seed=N), or -1.
@@ -20,5 +20,4 @@ void vg_setIndicator(int green, const char* discName, const char* sliderName);
 void vg_showMessage(const char* title, const char* text);
 void vg_close();
 void vg_publish(const char* json);
-void vg_setPlacing(int placing);
 }

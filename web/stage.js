@@ -1,18 +1,16 @@
 // The page's half of the web view, loaded after the first frame (start.js has drawn the
-// start and taken the first clicks): the controls' behaviour, the pictures on canvases,
-// the pointer and keys turned into the game's events, and the modal message. Every
-// position here is in design pixels (the 1024 x 718 window of the desktop edition),
-// whatever the page's scale.
+// start and taken the first clicks): the controls' properties, the pictures on canvases,
+// the pointer, wheel and keys handed to the game in design pixels (the game decides what
+// they do), and the modal message.
 'use strict';
 
 const VG = (() => {
-  const { designWidth, designHeight, send } = VGStart;
+  const { design, designWidth, designHeight, send } = VGStart;
   const stage = document.getElementById('stage');
   // Written into the page in the game's table order: control n is the n-th element.
   const elements = [...stage.children];
-  // The slider: point A's left = position + 62, its cross 9.5 further.
-  const sliderOffset = 62;
-  const crossOffset = 9.5;
+  // The game's numbers for the cursors, by number.
+  const cursors = Object.fromEntries(Object.entries(design.cursors).map(([name, code]) => [code, name]));
 
   // Each control's place in the table, and where the game has moved it since.
   const designLefts = elements.map((element) => parseInt(element.style.left, 10));
@@ -20,9 +18,6 @@ const VG = (() => {
   const positions = elements.map(() => 0);
   const potard = elements.findIndex((element) => element.classList.contains('trackbar'));
   const potardThumb = elements[potard].querySelector('.thumb');
-  // The thumb is centred on A's cross: its notch stands under the cross's two columns.
-  const thumbWidth = parseFloat(potardThumb.style.width);
-  const sliderMaximum = Number(elements[potard].getAttribute('aria-valuemax'));
   const pictures = [];     // control number -> {width, height, shapes}
   let module = null;
   let messageOpen = false;
@@ -37,123 +32,80 @@ const VG = (() => {
     }
   }
 
-  // --- The slider potard and placing point A with the pointer ---
+  // --- The pupil's hand, handed to the game: pointer, wheel, the slider's keys, the buttons ---
 
-  function sliderKey(event) {
-    const steps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageUp: 2, PageDown: -2 };
-    let target = null;
-    if (event.key in steps)
-      target = positions[potard] + steps[event.key];
-    else if (event.key === 'Home')
-      target = 0;
-    else if (event.key === 'End')
-      target = sliderMaximum;
-    if (target === null)
-      return;
-    event.preventDefault();
-    moveSlider(target);
-  }
-
-  // The thumb's first column: centred on point A's cross, so what the pupil lines up is A itself.
-  const thumbLeft = (position) => position + sliderOffset + crossOffset - (thumbWidth - 1) / 2;
-
-  function showThumb() {
-    potardThumb.style.transform = `translateX(${thumbLeft(positions[potard]) - lefts[potard]}px)`;
-    elements[potard].setAttribute('aria-valuenow', String(positions[potard]));
-  }
-
-  // Every way of moving A goes through the slider, which notifies the game of a change.
-  function moveSlider(target) {
-    const position = Math.max(0, Math.min(sliderMaximum, Math.round(target)));
-    if (position === positions[potard])
-      return;
-    positions[potard] = position;
-    showThumb();
-    send(potard);
-  }
-
-  // Design pixels of a pointer event, whatever the page's scale and zoom.
+  // Design pixels of a pointer event, whatever the page's scale and zoom, and how many
+  // design pixels the browser's drag distance is at this scale.
   function designPoint(event) {
     const box = stage.getBoundingClientRect();
-    return { x: (event.clientX - box.left) * designWidth / box.width,
-             y: (event.clientY - box.top) * designHeight / box.height };
+    const scale = box.width / designWidth;
+    return { x: (event.clientX - box.left) / scale, y: (event.clientY - box.top) * designHeight / box.height,
+             dragDistance: design.dragDistance / scale };
   }
 
-  // The slider position that puts A's cross under design x.
-  const positionUnder = (x) => x - sliderOffset - crossOffset;
+  const phases = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3, lostpointercapture: 3 };
+  let held = null;   // the pointer the game took
 
-  let placing = false;
-
-  function setPlacing(now) {
-    placing = now;
-    stage.classList.toggle('placing', now);
-  }
-
-  let drag = null;   // {pointerId, offset}: position = pointer x - offset
-
-  function startDrag(event, offset) {
-    event.preventDefault();
-    drag = { pointerId: event.pointerId, offset: offset };
-    event.currentTarget.setPointerCapture(event.pointerId);
-    elements[potard].focus({ preventScroll: true });
-  }
-
-  function pressOnSlider(event) {
-    const x = designPoint(event).x;
-    const left = thumbLeft(positions[potard]);
-    if (x >= left && x < left + thumbWidth) {
-      // Taken where it was pressed: no jump.
-      startDrag(event, x - positions[potard]);
-    } else {
-      moveSlider(positionUnder(x));
-      startDrag(event, sliderOffset + crossOffset);
+  function pointer(event) {
+    if (!module || messageOpen || (event.type === 'pointerdown' && event.button > 0))
+      return;
+    const at = designPoint(event);
+    const phase = phases[event.type];
+    if (phase === 1 && held === null) {
+      stage.style.cursor = cursors[module._vg_cursor(at.x, at.y)];
+      return;
+    }
+    if (phase > 0 && event.pointerId !== held)
+      return;
+    const taken = module._vg_pointer(phase, design.pointers[event.pointerType] ?? design.pointers.mouse,
+                                     event.pointerId, at.x, at.y, at.dragDistance);
+    if (phase === 0 && taken) {
+      held = event.pointerId;
+      event.preventDefault();
+      stage.setPointerCapture(event.pointerId);
+    } else if (phase >= 2) {
+      held = null;
     }
   }
 
-  function pressOnPoint(event) {
-    if (!placing || event.button > 0)
+  function wheel(event) {
+    if (!module || messageOpen || !event.deltaY)
       return;
-    startDrag(event, designPoint(event).x - positions[potard]);
+    const at = designPoint(event);
+    if (module._vg_wheel(at.x, at.y, -Math.sign(event.deltaY)))
+      event.preventDefault();
   }
 
-  function pressOnLine(event) {
-    if (!placing || event.button > 0)
+  function sliderKey(event) {
+    const key = design.keys[event.key];
+    if (module && !messageOpen && key !== undefined && module._vg_key(key, event.ctrlKey))
+      event.preventDefault();
+  }
+
+  // A press on Valider or OK the game drops (the second of a double click) goes with its click.
+  const dropped = new Set();
+  function buttonPress(event) {
+    const control = elements.indexOf(event.currentTarget);
+    if (module && !messageOpen && event.button === 0 && !module._vg_buttonPress(control, event.timeStamp))
+      dropped.add(control);
+  }
+
+  function sendToGame(control, time) {
+    if (messageOpen)
       return;
-    const x = designPoint(event).x;
-    moveSlider(positionUnder(x));
-    startDrag(event, sliderOffset + crossOffset);
-  }
-
-  function dragMove(event) {
-    if (!drag || event.pointerId !== drag.pointerId || messageOpen)
+    if (time >= 0 && dropped.delete(control))
       return;
-    moveSlider(designPoint(event).x - drag.offset);
+    module._vg_event(control, time);
   }
 
-  function endDrag(event) {
-    if (drag && event.pointerId === drag.pointerId)
-      drag = null;
-  }
-
-  // The controls' own keys and pointer: the slider, A and the line, the answer box.
   function wire() {
-    const slider = elements[potard];
-    slider.addEventListener('keydown', sliderKey);
+    for (const type of Object.keys(phases))
+      stage.addEventListener(type, pointer);
+    stage.addEventListener('wheel', wheel, { passive: false });
+    elements[potard].addEventListener('keydown', sliderKey);
     elements[byName('rep')].addEventListener('keydown', keypadComma);
-    slider.addEventListener('pointerdown', (event) => {
-      if (event.button > 0 || messageOpen)
-        return;
-      pressOnSlider(event);
-    });
-    elements[byName('pt')].addEventListener('pointerdown', pressOnPoint);
-    elements[byName('dg')].addEventListener('pointerdown', pressOnLine);
-    for (const name of ['potard', 'pt', 'dg']) {
-      const element = elements[byName(name)];
-      element.addEventListener('pointermove', dragMove);
-      element.addEventListener('pointerup', endDrag);
-      element.addEventListener('pointercancel', endDrag);
-      element.addEventListener('lostpointercapture', endDrag);
-    }
+    for (const name of ['valid', 'ok'])
+      elements[byName(name)].addEventListener('pointerdown', buttonPress);
   }
 
   // --- Pictures ---
@@ -229,7 +181,9 @@ const VG = (() => {
     positions[control] = position;
     const element = elements[control];
     if (control === potard) {
-      showThumb();
+      // The thumb stands at its rest place (centred on A's cross at 0) moved by the position.
+      potardThumb.style.transform = `translateX(${position}px)`;
+      element.setAttribute('aria-valuenow', String(position));
     } else {
       element.setAttribute('aria-valuenow', String(position));
       element.firstChild.style.height = (position * 10) + '%';
@@ -259,7 +213,6 @@ const VG = (() => {
     document.getElementById('message-title').textContent = title;
     document.getElementById('message-text').textContent = text;
     messageOpen = true;
-    drag = null;
     const returnFocus = document.activeElement;
     dialog.showModal();
     return new Promise((resolve) => {
@@ -300,10 +253,7 @@ const VG = (() => {
     document.documentElement.classList.add('ready');
     // Nothing reaches the game while its message is open.
     VGStart.start({
-      send: (control) => {
-        if (!messageOpen)
-          module._vg_event(control);
-      },
+      send: sendToGame,
       state,
       messageOpen: () => messageOpen,
     });
@@ -325,5 +275,5 @@ const VG = (() => {
 
   return { ready, addressSeed, setVisible, setLeft, left: (c) => lefts[c], setText,
            text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,
-           showMessage, close, publish, setPlacing };
+           showMessage, close, publish };
 })();

@@ -6,8 +6,10 @@
 'use strict';
 
 const VGStart = (() => {
-  const designWidth = 1024;
-  const designHeight = 718;
+  // The design's size and the game's numbers for keys, pointers and cursors, written into the page.
+  const design = JSON.parse(document.getElementById('design').textContent);
+  const designWidth = design.width;
+  const designHeight = design.height;
   let density = 0;         // canvas pixels per design pixel: the page's scale x device pixel ratio
   let densityChanged = () => {};
   let game = null;         // {send, state, messageOpen}, once the game has started
@@ -15,11 +17,12 @@ const VGStart = (() => {
   let resolveReady;
   const ready = new Promise((resolve) => { resolveReady = resolve; });
 
-  function send(control) {
+  // A control's event; a click by a pointer comes with its time, one by a key with -1.
+  function send(control, time = -1) {
     if (game)
-      game.send(control);
+      game.send(control, time);
     else
-      early.push(control);
+      early.push([control, time]);
   }
 
   function fit() {
@@ -97,11 +100,7 @@ const VGStart = (() => {
     if (element.classList.contains('radioButton')) {
       chooseLevel(element);
     } else if (element.localName === 'button') {
-      // A double click on Valider or OK counts once: the second click of it would land on
-      // the next question's Valider, which stands at the same place.
-      if ((element.id === 'valid' || element.id === 'ok') && event.detail >= 2)
-        return;
-      send(controlOf(element));
+      send(controlOf(element), event.detail > 0 ? event.timeStamp : -1);
     }
   });
 
@@ -166,7 +165,7 @@ const VGStart = (() => {
   });
 
   return {
-    designWidth, designHeight,
+    design, designWidth, designHeight,
     density: () => density,
     onDensityChange: (callback) => { densityChanged = callback; },
     send,
@@ -174,7 +173,7 @@ const VGStart = (() => {
     start(started) {
       game = started;
       resolveReady();
-      early.splice(0).forEach(send);
+      early.splice(0).forEach(([control, time]) => send(control, time));
     },
   };
 })();

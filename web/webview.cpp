@@ -35,6 +35,7 @@ const char* phaseName(Phase phase)
 WebView::WebView(RandomSource& random)
     : m_random(random)
     , m_game(*this, random)
+    , m_placement(m_game, *this)
 {
     // The page holds the controls already, built from the same table (writepage).
     showPrecision(Indicator::red);
@@ -46,26 +47,17 @@ void WebView::FormCreate()
     m_random.seedRandom();
 }
 
-void WebView::controlEvent(Control control)
+void WebView::controlEvent(Control control, double time)
 {
+    if (time >= 0 && ClickGuard::guards(control))
+        m_clickGuard.clicked(time);
     for (const Binding& binding : bindings) {
         if (binding.control == control)
             (m_game.*binding.handler)();
     }
-    showWhetherPlacing();
 }
 
-void WebView::showWhetherPlacing()
-{
-    const GameState& state = m_game.state();
-    const bool placing = state.phase == Phase::asking && m_game.currentQuestion().isPlacing();
-    if (placing != m_placingShown) {
-        m_placingShown = placing;
-        vg_setPlacing(placing);
-    }
-}
-
-void WebView::setVisible(Control control, bool visible)
+void WebView::setShown(Control control, bool visible)
 {
     vg_setVisible(index(control), visible);
 }

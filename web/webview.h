@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/clickguard.h"
 #include "game/gamecontroller.h"
+#include "game/placement.h"
 #include "game/viewinterface.h"
 
 #include <optional>
@@ -8,18 +10,23 @@
 class RandomSource;
 
 // The game on a web page: each control of the table is an element of the page, driven
-// through the small functions of page.js; the page sends the controls' events back here.
+// through the small functions of page.h; the page sends the controls' events and the
+// pupil's pointer and keys back here, in design pixels.
 class WebView final : public ViewInterface {
 public:
     explicit WebView(RandomSource& random);
 
-    // An event of a control (a click, a move of the slider) from the page.
-    void controlEvent(Control control);
+    // A click on a control, by a pointer at `time` (milliseconds), or by a key (time < 0).
+    void controlEvent(Control control, double time);
+    // A press on Valider or OK: false when the game drops it (the second of a double click).
+    bool buttonPress(double time) const { return m_clickGuard.takesPress(time); }
+
+    Placement& placement() { return m_placement; }
 
     // Hands the page what the game is at, for whatever reads it (tests, a teacher's console).
     void publishState() const;
 
-    void setVisible(Control control, bool visible) override;
+    void setShown(Control control, bool visible) override;
     void setLeft(Control control, int left) override;
     int left(Control control) const override;
     void setText(Control control, const std::string& text) override;
@@ -35,12 +42,11 @@ public:
 private:
     void FormCreate();
     void showPrecision(Indicator colour);
-    // Point A and the line take the pointer only during a Placing question.
-    void showWhetherPlacing();
 
     RandomSource& m_random;
     GameController m_game;
-    bool m_placingShown = false;
+    Placement m_placement;
+    ClickGuard m_clickGuard;
     // The game sets the indicator on every step of A; the page hears only of a new colour.
     std::optional<Indicator> m_indicatorShown;
 };

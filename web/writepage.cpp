@@ -4,17 +4,24 @@
 // before the rest of its script and the game's code have loaded. Everything comes from
 // the same table and drawings as the desktop's.
 #include "assets/drawing.h"
+#include "game/clickguard.h"
 #include "game/controltable.h"
+#include "game/palette.h"
+#include "game/placement.h"
 #include "model/geometry.h"
 #include "model/series.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
+
+using enum ControlKind;
 
 std::string number(double value)
 {
@@ -182,18 +189,64 @@ std::string element(const ControlRow& row)
     case radioGroup:
         out += "<span class=\"caption\" id=\"" + name + "-caption\">" + escaped(row.text) + "</span>";
         break;
-    // A press this far above or below the slider's 9-pixel box still takes it; the thumb is
-    // 14 columns, centred on A's cross.
-    case trackbar:
-        out += "<div class=\"reach\" style=\"top:-4px;bottom:-4px\"></div><div class=\"channel\"></div>"
-               "<div class=\"thumb\" style=\"width:14px\"></div>";
-        break;
+    // The thumb's size and place come with the design's constants (constants()).
+    case trackbar: out += "<div class=\"channel\"></div><div class=\"thumb\"></div>"; break;
     case progressBar: out += "<div></div>"; break;
     case image:
     case shape:
     case edit: break;
     }
     return out + (row.kind == edit ? "\n" : std::string("</") + tag + ">\n");
+}
+
+std::string cssColour(Rgb colour)
+{
+    return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," + std::to_string(colour.blue)
+           + ")";
+}
+
+// What the page's style takes from the game: the design's size, the slider's thumb,
+// centred on A's cross, and the colours of the thumb and the disc.
+std::string constants()
+{
+    std::string out = ":root { --design-width: " + std::to_string(designWidth) + "px; --design-height: "
+                      + std::to_string(designHeight) + "px; --thumb-width: " + std::to_string(2 * thumbHalfWidth)
+                      + "px; --thumb-left: " + std::to_string(-thumbHalfWidth) + "px;";
+    const auto colour = [&](const char* name, Rgb rgb) { out += std::string(" --") + name + ": " + cssColour(rgb) + ";"; };
+    colour("disc-red", discRed);
+    colour("disc-green", discGreen);
+    for (const auto& [state, colours] : {std::pair{"rest", thumbAtRest}, std::pair{"keyboard", thumbWithKeyboard}}) {
+        colour(("thumb-" + std::string(state) + "-face").c_str(), colours.face);
+        colour(("thumb-" + std::string(state) + "-edge").c_str(), colours.edge);
+        colour(("thumb-" + std::string(state) + "-rim").c_str(), colours.notchRim);
+    }
+    return out + " }";
+}
+
+// What the page's script takes from the game: the design's size, and the numbers the game
+// gives the keys, the kinds of pointer and the cursors (the browser's names for them).
+std::string design()
+{
+    const auto pairs = [](std::initializer_list<std::pair<const char*, int>> entries) {
+        std::string out;
+        for (const auto& [name, value] : entries)
+            out += std::string(out.empty() ? "{" : ",") + "\"" + name + "\":" + std::to_string(value);
+        return out + "}";
+    };
+    const auto code = [](auto value) { return static_cast<int>(value); };
+    return "{\"width\":" + std::to_string(designWidth) + ",\"height\":" + std::to_string(designHeight)
+           + ",\"keys\":"
+           + pairs({{"ArrowLeft", code(SliderKey::left)}, {"ArrowRight", code(SliderKey::right)},
+                    {"ArrowDown", code(SliderKey::down)}, {"ArrowUp", code(SliderKey::up)},
+                    {"PageDown", code(SliderKey::pageDown)}, {"PageUp", code(SliderKey::pageUp)},
+                    {"Home", code(SliderKey::home)}, {"End", code(SliderKey::end)}})
+           + ",\"pointers\":"
+           + pairs({{"mouse", code(PointerKind::mouse)}, {"pen", code(PointerKind::pen)},
+                    {"touch", code(PointerKind::touch)}})
+           + ",\"cursors\":"
+           + pairs({{"default", code(Cursor::arrow)}, {"ew-resize", code(Cursor::horizontalMove)}})
+           + ",\"dragDistance\":" + number(defaultDragDistance)
+           + ",\"doubleClickInterval\":" + number(ClickGuard::defaultInterval) + "}";
 }
 
 // The controls in the table's order, which is also their stacking order.
@@ -259,6 +312,9 @@ int main(int argc, char** argv)
         fill(page, "<div id=\"stage\"></div>", "<div id=\"stage\">\n" + controls() + "</div>")
         && fill(page, "<script type=\"application/json\" id=\"pictures\"></script>",
                 "<script type=\"application/json\" id=\"pictures\">" + pictures() + "</script>")
+        && fill(page, "/* the design's constants */", constants())
+        && fill(page, "<script type=\"application/json\" id=\"design\"></script>",
+                "<script type=\"application/json\" id=\"design\">" + design() + "</script>")
         && fill(page, "<script src=\"start.js\"></script>", "<script>\n" + script + "</script>");
     if (!filled) {
         std::fprintf(stderr, "writepage: %s lacks the places of the controls, the pictures and start.js\n", argv[1]);

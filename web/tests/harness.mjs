@@ -89,9 +89,20 @@ export function driver(page) {
     const box = document.getElementById(name).getBoundingClientRect();
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
   }, name);
+  // A pupil's clicks on Valider and OK come more than a double-click interval apart (the
+  // game's, written into the page), but for the two clicks of a double click.
+  let lastButtonClick = -Infinity;
   const click = async (name, options = {}) => {
+    if (name === 'valid' || name === 'ok') {
+      const interval = await page.evaluate(() => VGStart.design.doubleClickInterval);
+      const wait = lastButtonClick + interval + 20 - Date.now();
+      if (wait > 0)
+        await page.waitForTimeout(wait);
+    }
     const point = await centreOf(name);
     await page.mouse.click(point.x, point.y, options);
+    if (name === 'valid' || name === 'ok')
+      lastButtonClick = Date.now();
   };
   const visibleNames = () => page.evaluate(() =>
     [...document.querySelectorAll('#stage > [data-name]')].filter((e) => !e.hidden).map((e) => e.dataset.name).sort());

@@ -4,6 +4,7 @@
 // controller is driven through the desktop tests' own window-less fake.
 #include "fakeview.h"
 #include "phases.h"
+#include "placementcases.h"
 #include "scriptedrandom.h"
 #include "seeds.h"
 
@@ -229,6 +230,29 @@ void imprecisePlacement()
 
 } // namespace
 
+// How a pupil's hand moves A, the double click, a finger's reach: the desktop's very tables.
+void placement()
+{
+    for (const GestureCase& c : gestureCases) {
+        for (PointerKind kind : {PointerKind::mouse, PointerKind::pen, PointerKind::touch}) {
+            const Failure f = playGesture(c, kind);
+            check(f.empty(), std::string(kindName(kind)) + ", " + c.name + ": " + f);
+        }
+    }
+    for (const KeyCase& c : keyCases) {
+        const Failure f = pressKey(c);
+        check(f.empty(), std::string(c.name) + ": " + f);
+    }
+    for (const ReachCase& c : reachCases) {
+        const Failure f = letGo(c);
+        check(f.empty(), "a finger let go at " + std::to_string(c.position) + ": " + f);
+    }
+    for (const ClickCase& c : clickCases) {
+        const Failure f = pressButton(c);
+        check(f.empty(), std::string("a press on Valider ") + c.name + ": " + f);
+    }
+}
+
 int main()
 {
     seriesGuarantees();
@@ -237,6 +261,7 @@ int main()
     decimals();
     wholeSeries();
     imprecisePlacement();
+    placement();
     std::printf("%d checks, %d failed\n", checks, failures);
     return failures == 0 ? 0 : 1;
 }

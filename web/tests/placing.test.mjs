@@ -2,6 +2,7 @@
 // mouse, finger or pen makes on A, the line and the slider, in design pixels.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { serve, launch, openGame, openAtFirstQuestion, snapshot, expectedVisible, touchDrag, wrongMessage, impreciseMessage, viewports }
   from './harness.mjs';
 
@@ -62,55 +63,44 @@ for (const { offset, outcome } of acceptance) {
   });
 }
 
-// Gestures, in design pixels from the first question's start (slider at 0, A's left 62).
-// `to` is the slider position expected afterwards; null means unchanged.
-const gestures = [
-  { name: 'drag A by its cross', path: [[71.5, 353], [108.5, 353]], to: 37 },
-  { name: 'drag A by its letter', path: [[73, 385], [73, 385], [153, 390]], to: 80 },
-  { name: 'drag A by its edge', path: [[63, 350], [263, 350]], to: 200 },
-  { name: 'press on a graduation of the line', path: [[172.5, 356]], to: 101 },
-  { name: 'press one pixel left of a graduation', path: [[171.5, 356]], to: 100 },
-  { name: 'press between two graduations', path: [[182.5, 356]], to: 111 },
-  { name: 'press on the line and drag on', path: [[172.5, 356], [272.5, 356]], to: 201 },
-  { name: 'press on the thumb off its centre', path: [[74, 404]], to: null },
-  { name: 'drag the thumb off its centre', path: [[74, 404], [94, 404]], to: 20 },
-  { name: 'press on the channel', path: [[500.5, 404]], to: 429 },
-  { name: 'press just above the slider', path: [[500.5, 397]], to: 429 },
-  { name: 'press just below the slider', path: [[500.5, 412]], to: 429 },
-  { name: 'drag beyond the right end', path: [[500.5, 404], [1010, 404]], to: 900 },
-  { name: 'drag beyond the left end', path: [[500.5, 404], [20, 404]], to: 0 },
-  { name: 'press far below the slider', path: [[500.5, 425]], to: null },
-];
+// The desktop's own table of gestures (tests/placementcases.h, written out when the tests
+// are built): the page must give what the game gives the window.
+const gestures = JSON.parse(readFileSync(process.env.VIRGOLANDE_GESTURES, 'utf8'));
 
-async function gesture(g, path, touch) {
+async function gesture(g, { x, y, dx }, touch) {
   const points = [];
-  for (const [x, y] of path)
-    points.push(await g.at(x, y));
+  for (const [px, py] of [[x, y], [x + dx / 2, y], [x + dx, y]].slice(0, dx ? 3 : 1))
+    points.push(await g.at(px, py));
   if (touch) {
     await touchDrag(g.page, points);
   } else {
     await g.page.mouse.move(points[0].x, points[0].y);
     await g.page.mouse.down();
     for (const point of points.slice(1))
-      await g.page.mouse.move(point.x, point.y, { steps: 4 });
+      await g.page.mouse.move(point.x, point.y);
     await g.page.mouse.up();
   }
 }
 
+// A finger lands on whole page pixels: the cases whose points are whole design pixels.
+const whole = ({ x, y, dx }) => [x, y, dx].every(Number.isInteger);
+
 for (const input of ['mouse', 'touch']) {
-  test(`gestures on A, the line and the slider, by ${input}`, async (t) => {
-    // A press or drag puts A's cross under the pointer, or takes A or the thumb where it was pressed, one pixel for one pixel.
+  test(`the gestures' table on A, the line and the slider, by ${input}`, async (t) => {
+    // Each press, drag and release gives the position the game gives it on the desktop, and A and the disc follow.
     const g = await gameAtFirstQuestion({ viewport: exact, touch: input === 'touch' }, true);
-    for (const { name, path, to } of gestures) {
-      await t.test(name, async () => {
-        await g.page.focus('#potard');
-        await g.page.keyboard.press('Home');
-        await gesture(g, path, input === 'touch');
+    for (const row of gestures.filter((row) => input === 'mouse' || whole(row))) {
+      await t.test(row.name, async () => {
+        await g.page.evaluate(() => document.getElementById('valid').focus());
+        await sliderTo(g, row.start);
+        await g.page.evaluate(() => document.getElementById('valid').focus());
+        await gesture(g, row, input === 'touch');
         const seen = await snapshot(g.page);
-        assert.equal(seen.slider, to ?? 0);
+        assert.equal(seen.slider, input === 'mouse' ? row.byMouse : row.byFinger);
         assert.equal(seen.pointA, seen.slider + 62);
         const rest = seen.slider % 20;
         assert.equal(seen.discGreen, rest <= 1 || rest === 19);
+        assert.equal(seen.focused === 'potard', row.taken, 'the keyboard follows a taken press, only');
         assert.equal(seen.game.phase, 'asking');
       });
     }
@@ -119,18 +109,25 @@ for (const input of ['mouse', 'touch']) {
   });
 }
 
-test('the same gestures at a tablet size', async () => {
-  // Scaled to the page, a pointer still lands on the design pixel under it.
-  const g = await gameAtFirstQuestion({ viewport: viewports.tablet, touch: true }, true);
-  for (const { path, to } of gestures.filter((row) => row.name.startsWith('drag'))) {
-    await g.page.focus('#potard');
-    await g.page.keyboard.press('Home');
-    await gesture(g, path, true);
-    // A finger's position is rounded to whole page pixels, a little more than a design pixel here.
-    assert.ok(Math.abs(await g.slider() - to) <= 1, `${path}: ${await g.slider()} against ${to}`);
-  }
-  await g.context.close();
-});
+// The design at 1, 1.25 and 2 page pixels a design pixel.
+const scaled = [1, 1.25, 2].map((scale) => ({ scale, viewport: { width: 1024 * scale, height: Math.ceil(718 * scale) } }));
+
+for (const { scale, viewport } of scaled) {
+  test(`a press beside a graduation is on it, at x${scale}`, async () => {
+    // One design pixel left or right of graduation 20 (x 492), a press gives the desktop's positions: 419, 420, 421;
+    // a finger let go there leaves A on the graduation, 420.
+    for (const touch of [false, true]) {
+      const g = await gameAtFirstQuestion({ viewport, touch }, true);
+      for (const dx of [-1, 0, 1]) {
+        await gesture(g, { x: 492 + dx, y: 360, dx: 0 }, touch);
+        const seen = await snapshot(g.page);
+        assert.equal(seen.slider, touch ? 420 : 420 + dx, `${touch ? 'touch' : 'mouse'} ${dx}`);
+        assert.ok(seen.discGreen);
+      }
+      await g.context.close();
+    }
+  });
+}
 
 test('presses on A and the line do nothing outside a Placing question', async () => {
   // During a Reading question, a correction and the level choice, A and the line are pictures only.
@@ -150,7 +147,7 @@ test('presses on A and the line do nothing outside a Placing question', async ()
     for (const touch of [false, true]) {
       const before = await snapshot(g.page);
       const a = before.pointA + 9.5;
-      for (const path of [[[a, 353], [a + 60, 353]], [[300.5, 356]], [[600.5, 356], [700.5, 356]]])
+      for (const path of [{ x: a, y: 353, dx: 60 }, { x: 300.5, y: 356, dx: 0 }, { x: 600.5, y: 356, dx: 100 }])
         await gesture(g, path, touch);
       const after = await snapshot(g.page);
       assert.deepEqual({ ...after, focused: '' }, { ...before, focused: '' }, `${where}, ${touch ? 'touch' : 'mouse'}`);
@@ -160,8 +157,54 @@ test('presses on A and the line do nothing outside a Placing question', async ()
   // The level choice: no line, nothing under the pointer reacts.
   const fresh = await openGame(browser, origin, { viewport: exact });
   const before = await snapshot(fresh.page);
-  await gesture(fresh, [[172.5, 356], [300, 356]], false);
+  await gesture(fresh, { x: 172.5, y: 356, dx: 127.5 }, false);
   assert.deepEqual(await snapshot(fresh.page), before);
   for (const g of [reading, placing, fresh])
     await g.context.close();
+});
+
+test('a whole series with the keyboard alone, each placing in at most fifteen key presses', async () => {
+  // CTRL and the page keys go from labelled tick to labelled tick, CTRL and the arrows from graduation to graduation.
+  const g = await openGame(browser, origin, { viewport: exact, seed: 7 });
+  const { page } = g;
+  await page.focus('#level2');
+  await page.keyboard.press(' ');
+  await page.keyboard.press(' ');
+  let placings = 0;
+  for (let question = 1; question <= 10; ++question) {
+    const game = await g.state();
+    assert.equal(game.question, question);
+    if (game.placing) {
+      ++placings;
+      assert.equal((await snapshot(page)).focused, 'potard');
+      const wanted = game.targetLeft - 62;
+      let presses = 0;
+      // A labelled tick's bar stands one pixel right of its left; A's cross is on it at that x - 72.
+      for (const tick of ['g01', 'g02', 'g03', 'g04']) {
+        const left = await page.evaluate((id) => {
+          const stage = document.getElementById('stage').getBoundingClientRect();
+          return Math.round((document.getElementById(id).getBoundingClientRect().left - stage.left) * 1024 / stage.width);
+        }, tick);
+        if (left + 1 - 72 <= wanted) {
+          await page.keyboard.press('Control+PageUp');
+          ++presses;
+        }
+      }
+      while (await g.slider() < wanted) {
+        await page.keyboard.press('Control+ArrowRight');
+        ++presses;
+      }
+      assert.equal(await g.slider(), wanted);
+      assert.ok(presses <= 15, `${presses} presses`);
+    } else {
+      await page.keyboard.type(game.abscissa);
+    }
+    await page.keyboard.press('Tab');
+    assert.equal((await snapshot(page)).focused, 'valid');
+    await page.keyboard.press(' ');
+  }
+  assert.ok(placings > 0);
+  await page.waitForFunction(() => window.virgolande.messageOpen(), null, { polling: 5 });
+  assert.equal(await g.message(), 'C\'est terminé, votre score est 10 sur 10');
+  await g.context.close();
 });
