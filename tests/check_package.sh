@@ -50,6 +50,21 @@ install_tree() {
     DESTDIR=$stage cmake --install "$build" --prefix /usr
 }
 
+# The README's plain commands, with CMake's default generator (Make, which unlike Ninja makes
+# no output folder by itself), build and install the same files as the build under test.
+default_generator_install() {
+    local plain=$work/plain
+    rm -rf "$plain"
+    env -u CMAKE_GENERATOR cmake -S "$source_dir" -B "$plain/build" -DBUILD_TESTING=OFF >/dev/null
+    grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$plain/build/CMakeCache.txt" \
+        || fail "the default generator is not Make here"
+    cmake --build "$plain/build" --parallel "$(nproc)" --target virgolande program_icons
+    DESTDIR=$plain/stage cmake --install "$plain/build" --prefix /usr
+    diff <(cd "$stage" && find . -type f | sort) <(cd "$plain/stage" && find . -type f | sort) \
+        || fail "Make and the build under test install different files"
+    rm -rf "$plain"
+}
+
 # "dpkg-buildpackage" builds the package from a copy of the sources (the build's own
 # folders and the repository left out), unpacked here as dpkg would install it.
 build_deb() {
