@@ -187,7 +187,7 @@ bool PointerPlacement::inStrip(QWidget* widget, QPointF local) const
 
 QPointF PointerPlacement::designPoint(QWidget* widget, QPointF local) const
 {
-    return widget->mapTo(&m_fm, local) / m_fm.designScale();
+    return m_fm.designPoint(widget->mapTo(&m_fm, local));
 }
 
 void PointerPlacement::showCursor(QWidget* widget) const
