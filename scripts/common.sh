@@ -10,6 +10,18 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt
 # validators of the menu entry and metainfo, Debian's tools that build and check the package.
 test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian)
 
+# How long apt-get waits for another install (the automatic updates of a fresh desktop, say).
+package_lock_minutes=5
+
+# apt-get ARGS...: as root, waiting for the package manager's lock rather than failing at once.
+apt_get() {
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "(If another program is installing packages, this waits for it, at most $package_lock_minutes minutes.)"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout=$((package_lock_minutes * 60)) "$@"
+}
+
 # Installs the packages that are not installed yet; quick when nothing is missing.
 need_packages() {
     local missing=()
@@ -21,10 +33,8 @@ need_packages() {
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        local sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" apt-get update -q
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+        apt_get update -q
+        apt_get install -y -q --no-install-recommends "${missing[@]}"
     fi
 }
 
