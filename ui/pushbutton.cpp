@@ -12,11 +12,8 @@ PushButton::PushButton(const QString& text, QWidget* parent)
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || event->modifiers() & ~Qt::KeypadModifier) {
-        QPushButton::keyPressEvent(event);
-        return;
-    }
-    // A held key repeats; it presses the button once.
-    if (!event->isAutoRepeat())
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier))
         click();
+    else
+        QPushButton::keyPressEvent(event);
 }
