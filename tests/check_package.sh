@@ -116,6 +116,19 @@ desktop_entry_resolves() {
     done
 }
 
+# "man virgolande" finds the English manual page in the installed tree, "man -L fr
+# virgolande" the French one, and groff formats both without a warning.
+manual_pages() {
+    local language heading page
+    for language in en:NAME fr:NOM; do
+        heading=${language#*:}
+        page=$(MANPATH=$stage/usr/share/man MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -L "${language%%:*}" virgolande 2>&1) \
+            || fail "$page"
+        grep -q "^$heading\$" <<<"$page" || fail "man -L ${language%%:*}: no $heading section in: $page"
+        ! grep -qi "warning" <<<"$page" || fail "man -L ${language%%:*}: $page"
+    done
+}
+
 # Only the program and its data are installed: no build libraries, headers or tools.
 only_program_installed() {
     local stray
