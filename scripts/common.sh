@@ -45,3 +45,17 @@ build() {
     cmake -S "$project_dir" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# debian_package OUT_DIR: builds the Debian package with dpkg-buildpackage from a copy of the
+# sources (the build folders, dist/, the repository and npm's modules left out) and moves
+# the package, its .changes and .buildinfo into OUT_DIR.
+debian_package() {
+    local out=$1 work
+    work=$(mktemp -d)
+    mkdir -p "$work/virgolande" "$out"
+    tar -C "$project_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' --exclude=./dist \
+        --exclude=node_modules -c . | tar -C "$work/virgolande" -x
+    (cd "$work/virgolande" && dpkg-buildpackage -us -uc -b -j"$(nproc)")
+    mv "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out"/
+    rm -rf "$work"
+}

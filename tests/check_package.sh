@@ -10,6 +10,7 @@ check=$1
 build=$2
 work=$3
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$source_dir/scripts/common.sh"
 stage=$work/stage
 debs=$work/debs
 unpacked=$work/unpacked
@@ -65,18 +66,12 @@ default_generator_install() {
     rm -rf "$plain"
 }
 
-# "dpkg-buildpackage" builds the package from a copy of the sources (the build's own
-# folders and the repository left out), unpacked here as dpkg would install it.
+# "dpkg-buildpackage" builds the package from a copy of the sources, unpacked here as dpkg
+# would install it.
 build_deb() {
     skip_without dpkg-buildpackage lintian
-    local tree=$work/source/virgolande
-    rm -rf "$work/source" "$debs" "$unpacked"
-    mkdir -p "$tree" "$debs"
-    tar -C "$source_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' \
-        --exclude=node_modules -c . | tar -C "$tree" -x
-    (cd "$tree" && dpkg-buildpackage -us -uc -b -j"$(nproc)")
-    mv "$work/source"/*.deb "$work/source"/*.changes "$work/source"/*.buildinfo "$debs"/
-    rm -rf "$work/source"
+    rm -rf "$debs" "$unpacked"
+    debian_package "$debs"
     need_deb
     dpkg-deb -x "$deb" "$unpacked"
 }
