@@ -210,7 +210,7 @@ int main(int argc, char* argv[])
     };
     report("start to viewable window", &Start::viewableMs, "ms", 1.15);
     report("start to first drawing", &Start::drawnMs, "ms", 1.15);
-    report("start to the welcome text's ink", &Start::inkMs, "ms", 1.15);
+    report("start to welcome text's ink", &Start::inkMs, "ms", 1.15);
     report("peak RSS", &Start::peakMiB, "MiB", 1.10);
     return 0;
 }
