@@ -7,8 +7,11 @@ project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # fonts-comic-neue and qt6-translations-l10n are built into the program.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt6-translations-l10n)
 # And to test it: a private X server and the tools that drive and photograph it, the
-# validators of the menu entry and metainfo, Debian's tools that build and check the package.
-test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian)
+# validators of the menu entry and metainfo, Debian's tools that build and check the package,
+# man to read the installed manual pages, python3 to hold the package manager's lock, and
+# zip and unzip for the release's archive.
+test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian
+               man-db python3 zip unzip)
 
 # How long apt-get waits for another install (the automatic updates of a fresh desktop, say).
 package_lock_minutes=5
