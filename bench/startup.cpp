@@ -1,6 +1,7 @@
 // Start-up time and peak memory of a program as a pupil starts it, measured from outside:
 // the program is started with no arguments, the X server is watched until its window is
-// viewable and then until the program first draws into it, its peak resident memory is
+// viewable, then until the program first draws into it, then until what it draws holds the
+// ink of its text (the welcome sentence: the first dark pixel); its peak resident memory is
 // read once it has had time to paint, and it is ended. The program and the baseline take
 // turns, round after round.
 //   startup ROUNDS PROGRAM BASELINE
@@ -8,6 +9,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
@@ -32,8 +34,29 @@ constexpr std::chrono::seconds patience{20};
 struct Start {
     double viewableMs;
     double drawnMs;
+    double inkMs;
     double peakMiB;
 };
+
+// A channel below this on all three is the ink of a text, never a face, frame or shadow.
+constexpr unsigned long darkest = 0x50;
+
+// Whether a rectangle of a window holds a dark pixel (a 24-bit true-colour screen).
+bool holdsInk(Display* display, Window window, const XRectangle& area)
+{
+    XImage* image = XGetImage(display, window, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    bool ink = false;
+    for (int y = 0; y < area.height && !ink; ++y) {
+        for (int x = 0; x < area.width && !ink; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            ink = (pixel >> 16 & 0xff) < darkest && (pixel >> 8 & 0xff) < darkest && (pixel & 0xff) < darkest;
+        }
+    }
+    XDestroyImage(image);
+    return ink;
+}
 
 [[noreturn]] void fail(const std::string& why)
 {
@@ -79,9 +102,11 @@ double millisecondsSince(Clock::time_point started)
 }
 
 // Watches the top-level windows that appear: when one of this process's is mapped (root is
-// mapped, so it is then viewable) and when the process first draws into it. Every new
-// window is watched for drawing from its creation, so that no early paint is missed; Qt
-// gives its windows no background, so the server itself draws nothing into them.
+// mapped, so it is then viewable), when the process first draws into it and when a drawing
+// first holds ink. Every new window is watched for drawing from its creation, so that no
+// early paint is missed; Qt gives its windows no background, so the server itself draws
+// nothing into them. Each drawn rectangle is reported and read back for its ink; the time
+// is the moment it was reported.
 class Watcher {
 public:
     explicit Watcher(Display* display)
@@ -107,21 +132,25 @@ public:
         Start start{};
         Window shown = None;
         pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
-        while (start.drawnMs == 0) {
+        while (start.inkMs == 0) {
             if (Clock::now() - started > patience)
                 fail(std::string(program) + " showed and drew no window within " + std::to_string(patience.count()) + " s");
-            while (start.drawnMs == 0 && XPending(m_display) > 0) {
+            while (start.inkMs == 0 && XPending(m_display) > 0) {
                 XEvent event;
                 XNextEvent(m_display, &event);
                 if (event.type == CreateNotify) {
                     // The server drops the record with its window.
-                    XDamageCreate(m_display, event.xcreatewindow.window, XDamageReportNonEmpty);
+                    XDamageCreate(m_display, event.xcreatewindow.window, XDamageReportRawRectangles);
                 } else if (event.type == MapNotify && shown == None && windowPid(m_display, event.xmap.window) == pid) {
                     shown = event.xmap.window;
                     start.viewableMs = millisecondsSince(started);
                 } else if (event.type == m_damageEvent + XDamageNotify
                            && reinterpret_cast<XDamageNotifyEvent*>(&event)->drawable == shown && shown != None) {
-                    start.drawnMs = millisecondsSince(started);
+                    const double now = millisecondsSince(started);
+                    if (start.drawnMs == 0)
+                        start.drawnMs = now;
+                    if (holdsInk(m_display, shown, reinterpret_cast<XDamageNotifyEvent*>(&event)->area))
+                        start.inkMs = now;
                 }
             }
             poll(&connection, 1, 5);
@@ -181,6 +210,7 @@ int main(int argc, char* argv[])
     };
     report("start to viewable window", &Start::viewableMs, "ms", 1.15);
     report("start to first drawing", &Start::drawnMs, "ms", 1.15);
+    report("start to welcome text's ink", &Start::inkMs, "ms", 1.15);
     report("peak RSS", &Start::peakMiB, "MiB", 1.10);
     return 0;
 }

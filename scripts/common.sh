@@ -7,8 +7,23 @@ project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # fonts-comic-neue and qt6-translations-l10n are built into the program.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt6-translations-l10n)
 # And to test it: a private X server and the tools that drive and photograph it, the
-# validators of the menu entry and metainfo, Debian's tools that build and check the package.
-test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian)
+# validators of the menu entry and metainfo, Debian's tools that build and check the package,
+# man to read the installed manual pages, python3 to hold the package manager's lock, and
+# zip and unzip for the release's archive.
+test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian
+               man-db python3 zip unzip)
+
+# How long apt-get waits for another install (the automatic updates of a fresh desktop, say).
+package_lock_minutes=5
+
+# apt-get ARGS...: as root, waiting for the package manager's lock rather than failing at once.
+apt_get() {
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "(If another program is installing packages, this waits for it, at most $package_lock_minutes minutes.)"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout=$((package_lock_minutes * 60)) "$@"
+}
 
 # Installs the packages that are not installed yet; quick when nothing is missing.
 need_packages() {
@@ -21,10 +36,8 @@ need_packages() {
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        local sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" apt-get update -q
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+        apt_get update -q
+        apt_get install -y -q --no-install-recommends "${missing[@]}"
     fi
 }
 
@@ -34,4 +47,18 @@ build() {
     shift
     cmake -S "$project_dir" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# debian_package OUT_DIR: builds the Debian package with dpkg-buildpackage from a copy of the
+# sources (the build folders, dist/, the repository and npm's modules left out) and moves
+# the package, its .changes and .buildinfo into OUT_DIR.
+debian_package() {
+    local out=$1 work
+    work=$(mktemp -d)
+    mkdir -p "$work/virgolande" "$out"
+    tar -C "$project_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' --exclude=./dist \
+        --exclude=node_modules -c . | tar -C "$work/virgolande" -x
+    (cd "$work/virgolande" && dpkg-buildpackage -us -uc -b -j"$(nproc)")
+    mv "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out"/
+    rm -rf "$work"
 }

@@ -2,7 +2,7 @@
 # Plays VIRGOLANDE on private X servers (Xvfb) with real mouse and key events and saves
 # screenshots: the level choice, point A dragged onto a graduation (the disc green), a
 # Placing question with A let go on a graduation, and a correction; the window on a dark
-# desktop; and a Placing question on a small screen.
+# desktop; a Placing question on a small screen and on a whiteboard's large one.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick qt6ct
@@ -41,14 +41,17 @@ start_program() {
     program=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VIRGOLANDE$' | head -n 1)
     sleep 0.5
-    # Window pixels per design pixel: the design is 1024 x 718 and shrinks to fit.
+    # Window pixels per design pixel, and the design's corner in the window: the 1024 x 718
+    # design fills the window, its proportions kept, centred.
     local size
     size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
-    scale=$(awk -v size="$size" 'BEGIN { split(size, s, "x"); f = s[1] / 1024; if (s[2] / 718 < f) f = s[2] / 718; print (f < 1 ? f : 1) }')
+    read -r scale left top < <(awk -v size="$size" 'BEGIN { split(size, s, "x"); f = s[1] / 1024
+        if (s[2] / 718 < f) f = s[2] / 718
+        printf "%f %d %d\n", f, int((s[1] - 1024 * f) / 2 + 0.5), int((s[2] - 718 * f) / 2 + 0.5) }')
 }
 
-# Design coordinates of the controls the pupil uses (the window's fixed layout), scaled.
-at() { awk -v x="$1" -v y="$2" -v s="$scale" 'BEGIN { printf "%d %d", x * s, y * s }'; }
+# Design coordinates of the controls the pupil uses (the window's fixed layout), in the window.
+at() { awk -v x="$1" -v y="$2" -v s="$scale" -v l="$left" -v t="$top" 'BEGIN { printf "%d %d", l + x * s, t + y * s }'; }
 click() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; sleep 0.4; }
 shot() { sleep 0.5; import -window root "$out/$1.png"; }
 # Answers an open message box with its OK button (the box's default button).
@@ -134,5 +137,13 @@ start_program
 first_placing
 drag_to_first_graduation
 shot small-screen
+stop_desktop
+
+# A classroom's whiteboard or projector: the exercise grows to fill the maximised window.
+start_desktop 1920x1080
+start_program
+first_placing
+drag_to_first_graduation
+shot whiteboard
 stop_desktop
 echo "Screenshots saved in $out"

@@ -23,3 +23,6 @@ need_web_tools
 build_web "$project_dir/build-web-tests" -DBUILD_TESTING=ON
 (cd "$project_dir/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
 (cd "$project_dir/build-web-tests" && ctest --output-on-failure --timeout 900)
+
+# What a school is handed: ./scripts/release.sh writes dist/, whose files are listed and checked.
+bash "$project_dir/tests/check_release.sh"

@@ -10,6 +10,7 @@ check=$1
 build=$2
 work=$3
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$source_dir/scripts/common.sh"
 stage=$work/stage
 debs=$work/debs
 unpacked=$work/unpacked
@@ -50,18 +51,27 @@ install_tree() {
     DESTDIR=$stage cmake --install "$build" --prefix /usr
 }
 
-# "dpkg-buildpackage" builds the package from a copy of the sources (the build's own
-# folders and the repository left out), unpacked here as dpkg would install it.
+# The README's plain commands, with CMake's default generator (Make, which unlike Ninja makes
+# no output folder by itself), build and install the same files as the build under test.
+default_generator_install() {
+    local plain=$work/plain
+    rm -rf "$plain"
+    env -u CMAKE_GENERATOR cmake -S "$source_dir" -B "$plain/build" -DBUILD_TESTING=OFF >/dev/null
+    grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$plain/build/CMakeCache.txt" \
+        || fail "the default generator is not Make here"
+    cmake --build "$plain/build" --parallel "$(nproc)" --target virgolande program_icons
+    DESTDIR=$plain/stage cmake --install "$plain/build" --prefix /usr
+    diff <(cd "$stage" && find . -type f | sort) <(cd "$plain/stage" && find . -type f | sort) \
+        || fail "Make and the build under test install different files"
+    rm -rf "$plain"
+}
+
+# "dpkg-buildpackage" builds the package from a copy of the sources, unpacked here as dpkg
+# would install it.
 build_deb() {
     skip_without dpkg-buildpackage lintian
-    local tree=$work/source/virgolande
-    rm -rf "$work/source" "$debs" "$unpacked"
-    mkdir -p "$tree" "$debs"
-    tar -C "$source_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' \
-        --exclude=node_modules -c . | tar -C "$tree" -x
-    (cd "$tree" && dpkg-buildpackage -us -uc -b -j"$(nproc)")
-    mv "$work/source"/*.deb "$work/source"/*.changes "$work/source"/*.buildinfo "$debs"/
-    rm -rf "$work/source"
+    rm -rf "$debs" "$unpacked"
+    debian_package "$debs"
     need_deb
     dpkg-deb -x "$deb" "$unpacked"
 }
@@ -98,6 +108,19 @@ desktop_entry_resolves() {
     [ -x "$tree/usr/bin/${exec%% *}" ] || fail "Exec=$exec is not an installed program"
     for side in "${icon_sides[@]}"; do
         [ -f "$tree/usr/share/icons/hicolor/${side}x$side/apps/$icon.png" ] || fail "Icon=$icon is not installed at $side pixels"
+    done
+}
+
+# "man virgolande" finds the English manual page in the installed tree, "man -L fr
+# virgolande" the French one, and groff formats both without a warning.
+manual_pages() {
+    local language heading page
+    for language in en:NAME fr:NOM; do
+        heading=${language#*:}
+        page=$(MANPATH=$stage/usr/share/man MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -L "${language%%:*}" virgolande 2>&1) \
+            || fail "$page"
+        grep -q "^$heading\$" <<<"$page" || fail "man -L ${language%%:*}: no $heading section in: $page"
+        ! grep -qi "warning" <<<"$page" || fail "man -L ${language%%:*}: $page"
     done
 }
 

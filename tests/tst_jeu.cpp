@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <map>
 
 Q_DECLARE_METATYPE(Level)
 
@@ -54,6 +55,8 @@ private slots:
     void windowOpensAsDesigned();
     void controlsStandWhereTheTableSays();
     void controlsKeepTheirPlacesWhenResized();
+    void buttonCaptionsKeepTheirProportion_data();
+    void buttonCaptionsKeepTheirProportion();
     void slidersAndJarAreSetUp();
     void keyboardOrderFollowsTheTable();
     void levelChosenByAClickAnywhereOnItsRow_data();
@@ -87,10 +90,12 @@ void TestJeu::windowOpensAsDesigned()
     QCOMPARE(fm.windowTitle(), QStringLiteral("VIRGOLANDE"));
     QVERIFY(fm.windowState() & Qt::WindowMaximized);
     QVERIFY(!fm.windowIcon().isNull());
-    QCOMPARE(fm.font().pixelSize(), 16);
+    // At the design's size, grown as the design to fill the window.
+    const int pixels = qRound(16 * fm.designScale());
+    QCOMPARE(fm.font().pixelSize(), pixels);
     QCOMPARE(QFontInfo(fm.font()).family(), QFontInfo(QFont(QStringLiteral("Comic Neue"))).family());
     for (const ControlRow& row : controlTable)
-        QCOMPARE(fm.control(row.control)->font().pixelSize(), 16);
+        QCOMPARE(fm.control(row.control)->font().pixelSize(), pixels);
 }
 
 void TestJeu::controlsStandWhereTheTableSays()
@@ -136,28 +141,84 @@ void TestJeu::controlsStandWhereTheTableSays()
 
 void TestJeu::controlsKeepTheirPlacesWhenResized()
 {
-    // Whatever the window's size, every control keeps its design place: pixel for pixel when the
-    // design fits, the whole design shrunk alike when it does not; nothing moves between them.
+    // Whatever the window's size, the whole design grows or shrinks alike to fill it, its
+    // proportions kept, centred between equal margins; nothing moves between the controls.
     Session session;
     session.pupil.start(Level::tenths);
+    QCOMPARE(session.fm.size(), Tfm::designSize);
     QList<QRect> before;
     for (const ControlRow& row : controlTable)
         before << session.fm.control(row.control)->geometry();
-    for (QSize size : {QSize(500, 400), QSize(1200, 1000), QSize(1024, 718)}) {
+    for (QSize size : {QSize(500, 400), QSize(1200, 1000), QSize(1600, 800), QSize(1024, 718)}) {
         session.fm.resize(size);
         QCoreApplication::processEvents();
         const QSize shown = session.fm.size();
-        const qreal scale = std::min({1.0, shown.width() / 1024.0, shown.height() / 718.0});
+        const qreal scale = std::min(shown.width() / 1024.0, shown.height() / 718.0);
         QCOMPARE(session.fm.designScale(), scale);
+        const QPointF margins((shown.width() - 1024 * scale) / 2, (shown.height() - 718 * scale) / 2);
+        // One pair of margins is empty: the design fills the window on that side.
+        QVERIFY(std::min(margins.x(), margins.y()) < 0.5);
+        const QPoint origin(qRound(margins.x()), qRound(margins.y()));
+        QCOMPARE(session.fm.windowPoint(QPointF(0, 0)), QPointF(origin));
+        QCOMPARE(session.fm.designPoint(QPointF(origin) + QPointF(100, 50) * scale), QPointF(100, 50));
         for (const ControlRow& row : controlTable) {
             const QRect was = before.at(static_cast<int>(row.control));
             const QRect now = session.fm.control(row.control)->geometry();
-            QCOMPARE(now.topLeft(), (QPointF(was.topLeft()) * scale).toPoint());
+            QCOMPARE(now.topLeft(), (QPointF(origin) + QPointF(was.topLeft()) * scale).toPoint());
             QVERIFY(std::abs(now.height() - was.height() * scale) <= 1);
             if (row.kind != ControlKind::label)
                 QVERIFY(std::abs(now.width() - was.width() * scale) <= 1);
             QCOMPARE(session.fm.left(row.control), was.left());
         }
+    }
+}
+
+void TestJeu::buttonCaptionsKeepTheirProportion_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {0.5, 0.6, 0.71, 0.75, 1.0, 1.5, 2.0, 2.5})
+        QTest::addRow("%g", scale) << scale;
+}
+
+void TestJeu::buttonCaptionsKeepTheirProportion()
+{
+    // At every scale a push button's caption is drawn at the scale of every other caption: its
+    // ink as high as at the design's size times the scale, within a pixel.
+    QFETCH(qreal, scale);
+    Session session;
+    Tfm& fm = session.fm;
+    const std::array buttons{Control::depart, Control::valid, Control::ok, Control::quit};
+    for (Control button : buttons)
+        fm.control(button)->show();
+    const auto inkHeight = [&](Control button) {
+        const QImage image = fm.control(button)->grab().toImage();
+        // Rows holding a pixel of the caption: darker than half way from the face to black.
+        const int face = qGray(image.pixel(image.width() / 2, 3));
+        int top = image.height(), bottom = -1;
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                if (qGray(image.pixel(x, y)) < face / 2) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        return bottom - top + 1;
+    };
+    std::map<Control, int> designInk;
+    for (Control button : buttons)
+        designInk[button] = inkHeight(button);
+
+    fm.resize((QSizeF(Tfm::designSize) * scale).toSize());
+    QCoreApplication::processEvents();
+    QVERIFY(std::abs(fm.designScale() - scale) < 0.01);
+    for (Control button : buttons) {
+        const int ink = inkHeight(button);
+        QVERIFY2(std::abs(ink - designInk[button] * fm.designScale()) <= 1,
+                 qPrintable(QStringLiteral("%1: ink %2 px high, %3 at the design's size")
+                                .arg(fm.control(button)->objectName())
+                                .arg(ink)
+                                .arg(designInk[button])));
     }
 }
 

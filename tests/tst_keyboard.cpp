@@ -3,13 +3,21 @@
 #include "seeds.h"
 #include "windowdriver.h"
 
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include <algorithm>
 
 class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
     void wholeSeriesWithKeysOnly();
+    void enterAndSpacePressAFocusedButton_data();
+    void enterAndSpacePressAFocusedButton();
+    void restoredWindowGivesTheKeyboardToItsMessage();
 };
 
 void TestKeyboard::wholeSeriesWithKeysOnly()
@@ -84,6 +92,67 @@ void TestKeyboard::wholeSeriesWithKeysOnly()
     QCOMPARE(pupil.messages.size(), 1 + 10 - score);
     QCOMPARE(pupil.state().phase, Phase::choosingLevel);
     QTRY_COMPARE(focus(), pupil.widget(Control::level1));
+}
+
+void TestKeyboard::enterAndSpacePressAFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addRow("Space") << Qt::Key_Space;
+    QTest::addRow("Enter") << Qt::Key_Return;
+    QTest::addRow("keypad Enter") << Qt::Key_Enter;
+}
+
+void TestKeyboard::enterAndSpacePressAFocusedButton()
+{
+    // A push button with the keyboard is pressed by Space and by either Enter key, once.
+    QFETCH(Qt::Key, key);
+    PlayedWindow session(seedWhere(Level::tenths, [](const Series& s) { return !s[1].isPlacing(); }));
+    WindowDriver& pupil = session.pupil;
+    pupil.keyboardOnly = true;
+    pupil.chooseLevel(Level::tenths);
+    QCOMPARE(QApplication::focusWidget(), pupil.widget(Control::depart));
+    pupil.key(key);
+    QCOMPARE(int(pupil.state().questionIndex), 1);
+    pupil.seriesStarted = true;
+    QTRY_COMPARE(QApplication::focusWidget(), pupil.widget(Control::rep));
+    pupil.typeKeys(QString::fromStdString(abscissaText(pupil.q(), Level::tenths)));
+    pupil.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pupil.widget(Control::valid));
+    pupil.key(key);
+    QCOMPARE(int(pupil.state().questionIndex), 2);
+    QCOMPARE(pupil.as<QProgressBar>(Control::jarre)->value(), 1);
+}
+
+void TestKeyboard::restoredWindowGivesTheKeyboardToItsMessage()
+{
+    // Minimised and restored while a message waits, the window hands the keyboard to the message.
+    PlayedWindow session(seedWhere(Level::tenths, [](const Series& s) { return !s[1].isPlacing(); }));
+    WindowDriver& pupil = session.pupil;
+    Tfm& fm = session.fm;
+    pupil.keyboardOnly = true;
+    bool restored = false;
+    pupil.whileMessageOpen = [&](const QString&) {
+        QMessageBox* box = WindowDriver::openMessage();
+        QVERIFY(box);
+        QSignalSpy focusWindows(qApp, &QGuiApplication::focusWindowChanged);
+        fm.showMinimized();
+        QCoreApplication::processEvents();
+        fm.showMaximized();
+        fm.activateWindow();
+        // First the window is active again, as a window manager makes it; then the message.
+        const auto windowWasActive = [&] {
+            return std::any_of(focusWindows.begin(), focusWindows.end(),
+                               [&](const QList<QVariant>& args) { return args.at(0).value<QWindow*>() == fm.windowHandle(); });
+        };
+        QTRY_VERIFY(windowWasActive());
+        QTRY_COMPARE(QApplication::activeWindow(), box);
+        restored = true;
+    };
+    pupil.start(Level::tenths);
+    pupil.typeAnswer(QStringLiteral("?"));
+    pupil.click(Control::valid);
+    QVERIFY(restored);
+    QCOMPARE(pupil.state().phase, Phase::correcting);
 }
 
 VIRGOLANDE_WINDOW_TEST_MAIN(TestKeyboard)

@@ -50,11 +50,18 @@ void useScreen(const Screen& screen)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
 }
 
-// Darkness-weighted mean column, in design pixels, of what is drawn in a band of the window.
-qreal inkCentre(const QImage& image, QRectF band, qreal designPerDevice)
+// The device pixels that show a band of the design.
+QRect deviceBox(const Tfm& fm, QRectF band)
+{
+    const qreal ratio = fm.devicePixelRatioF();
+    return {(fm.windowPoint(band.topLeft()) * ratio).toPoint(), (fm.windowPoint(band.bottomRight()) * ratio).toPoint()};
+}
+
+// Darkness-weighted mean column, in design pixels, of what is drawn in a band of the design.
+qreal inkCentre(const Tfm& fm, const QImage& image, QRectF band)
 {
     const QRgb face = image.pixel(2, 2);
-    const QRect box((band.topLeft() / designPerDevice).toPoint(), (band.bottomRight() / designPerDevice).toPoint());
+    const QRect box = deviceBox(fm, band);
     qreal sum = 0, weight = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
@@ -63,7 +70,7 @@ qreal inkCentre(const QImage& image, QRectF band, qreal designPerDevice)
             weight += ink;
         }
     }
-    return weight > 0 ? sum / weight * designPerDevice : -1;
+    return weight > 0 ? fm.designPoint(QPointF(sum / weight, 0) / fm.devicePixelRatioF()).x() : -1;
 }
 
 } // namespace
@@ -75,6 +82,7 @@ private slots:
     void init();
     void cleanup();
     void everyControlInsideTheFreeAreaAtEveryPhase();
+    void designFillsTheWindowCentred();
     void drawingsStandOnTheirGraduations();
     void zoomKeysInOutAndBack();
     void smallestWindowShowsEverything();
@@ -145,9 +153,7 @@ void TestScreens::checkInside(const QString& where)
 void TestScreens::everyControlInsideTheFreeAreaAtEveryPhase()
 {
     // Every control the pupil may see lies within the screen's free area, in every phase.
-    Tfm& fm = m_session->fm;
     WindowDriver& pupil = m_session->pupil;
-    QVERIFY(fm.designScale() <= 1.0);
     checkInside(QStringLiteral("level choice"));
     pupil.chooseLevel(Level::hundredths);
     checkInside(QStringLiteral("ready"));
@@ -172,6 +178,35 @@ void TestScreens::everyControlInsideTheFreeAreaAtEveryPhase()
     checkInside(QStringLiteral("level choice again"));
 }
 
+void TestScreens::designFillsTheWindowCentred()
+{
+    // Maximised, the design grows or shrinks to fill the window with its proportions kept,
+    // centred between margins of the window's colour, with nothing of it drawn outside.
+    Tfm& fm = m_session->fm;
+    m_session->pupil.start(Level::hundredths);
+    const qreal fit = std::min(fm.width() / 1024.0, fm.height() / 718.0);
+    QCOMPARE(fm.designScale(), fit);
+    const QRectF design(fm.windowPoint(QPointF(0, 0)), fm.windowPoint(QPointF(1024, 718)));
+    const qreal left = design.left(), right = fm.width() - design.right();
+    const qreal top = design.top(), bottom = fm.height() - design.bottom();
+    QVERIFY2(std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1 && std::min(left, top) <= 0.5,
+             qPrintable(QStringLiteral("margins %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
+    for (const ControlRow& row : controlTable) {
+        const QWidget* widget = fm.control(row.control);
+        QVERIFY2(!widget->isVisible() || design.adjusted(-1, -1, 1, 1).contains(widget->geometry()), row.name.data());
+    }
+    const QImage image = fm.grab().toImage();
+    const QColor window = fm.palette().color(QPalette::Window);
+    const qreal ratio = fm.devicePixelRatioF();
+    const QRect inside = QRectF(design.topLeft() * ratio, design.bottomRight() * ratio).toAlignedRect();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inside.contains(x, y) && image.pixelColor(x, y) != window)
+                QFAIL(qPrintable(QStringLiteral("margin pixel %1,%2 drawn").arg(x).arg(y)));
+        }
+    }
+}
+
 void TestScreens::drawingsStandOnTheirGraduations()
 {
     // Scaled or not, the cross of point A and of the red marker is centred on its graduation
@@ -190,9 +225,9 @@ void TestScreens::drawingsStandOnTheirGraduations()
         const QImage markerOnly = only({marker});
         const QImage lineOnly = only({Control::dg});
         // The cross: rows 0 to 20 of the marker, symmetric about its centre.
-        const qreal cross = inkCentre(markerOnly, QRectF(fm.left(marker), 343, 20, 21), designPerDevice);
+        const qreal cross = inkCentre(fm, markerOnly, QRectF(fm.left(marker), 343, 20, 21));
         // The graduation, above the axis, within a graduation's reach of the target.
-        const qreal graduation = inkCentre(lineOnly, QRectF(graduationLeft - 5, 344, 10, 6), designPerDevice);
+        const qreal graduation = inkCentre(fm, lineOnly, QRectF(graduationLeft - 5, 344, 10, 6));
         // Half a design pixel as designed (the cross is centred on the graduation's left edge),
         // plus half a pixel of the screen, to which a control's place is rounded.
         QVERIFY2(std::abs(cross - graduation) <= 0.5 + designPerDevice / 2,
@@ -204,7 +239,7 @@ void TestScreens::drawingsStandOnTheirGraduations()
     const QRgb face = lineOnly.pixel(2, 2);
     for (int j = 0; j < graduationCount; ++j) {
         const QRectF band(graduationX(j) - 1, 344, 3, 6);
-        const QRect device((band.topLeft() / designPerDevice).toPoint(), (band.bottomRight() / designPerDevice).toPoint());
+        const QRect device = deviceBox(fm, band);
         qreal strongest = 1;
         for (int y = device.top(); y <= device.bottom(); ++y)
             for (int x = device.left(); x <= device.right(); ++x)
@@ -240,7 +275,7 @@ void TestScreens::zoomKeysInOutAndBack()
     const int pointA = fm.left(Control::pt);
     const qreal first = fm.designScale();
     const qreal most = std::min(fm.width() / 1024.0, fm.height() / 718.0);
-    QCOMPARE(first, std::min(1.0, most));
+    QCOMPARE(first, most);
 
     pupil.key(Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(fm.designScale(), std::min(first * 1.25, most));
@@ -298,7 +333,7 @@ void TestScreens::pressOnTheLineReadsDesignPixels()
         for (int j : {5, 20, 37}) {
             // The window pixel that shows the middle of the graduation's column.
             const QPointF onGraduationJ(graduationX(j) + 0.5, 360);
-            const QPointF inWindow = onGraduationJ * fm.designScale();
+            const QPointF inWindow = fm.windowPoint(onGraduationJ);
             pupil.tap(Hand::mouse, QPoint(int(std::floor(inWindow.x())), int(std::floor(inWindow.y()))));
             const int position = pupil.slider()->value();
             // On a graduation, and on graduation j: positions 20 (j + 1) and one either side.

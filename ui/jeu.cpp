@@ -9,6 +9,7 @@
 #include "levelbutton.h"
 #include "levelframe.h"
 #include "picture.h"
+#include "pushbutton.h"
 #include "slider.h"
 
 #include "game/controltable.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolTip>
 #include <QWindow>
 
@@ -41,7 +43,7 @@ namespace {
 
 const QString windowCaption = QStringLiteral("VIRGOLANDE");
 
-// Zoom steps, and the smallest zoom a pupil can ask for.
+// Zoom steps, and the smallest zoom a pupil can ask for, of the window's fit.
 constexpr qreal zoomStep = 1.25;
 constexpr qreal smallestZoom = 0.5;
 // Space kept between a caption and the control that follows it on its row, in design pixels.
@@ -75,6 +77,14 @@ bool textFits(QWidget* widget, int rightLimit)
     }
     if (auto* frame = qobject_cast<QGroupBox*>(widget))
         return frame->minimumSizeHint().width() <= frame->width();
+    // Not its size hint: the style never lets that fall below a width of its own, whatever the
+    // caption, which would shrink every caption of a narrow button to nothing.
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const QStyle* style = button->style();
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return button->fontMetrics().horizontalAdvance(button->text()) + margin + 2 * frame <= button->width();
+    }
     return widget->sizeHint().width() <= widget->width();
 }
 
@@ -99,13 +109,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         button->setText(text);
         return button;
     }
-    case ControlKind::button: {
-        // No default button: Enter validates nothing.
-        auto* button = new QPushButton(text, parent);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    }
+    case ControlKind::button:
+        return new PushButton(text, parent);
     case ControlKind::trackbar: {
         auto* slider = new Slider(parent);
         slider->setRange(0, sliderMaximum);
@@ -160,6 +165,7 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
     // The font comes before the controls, which inherit it as they are made: no caption is
     // ever measured in a font the window does not show, which would load that font too.
     m_scale = wantedScale();
+    m_origin = wantedOrigin(m_scale);
     applyFont();
     createControls();
     createShortcuts();
@@ -228,15 +234,13 @@ qreal Tfm::fittingScale() const
 
 void Tfm::zoomIn()
 {
-    const qreal most = fittingScale() / std::min(1.0, fittingScale());
-    m_zoom = std::min(m_zoom * zoomStep, most);
+    m_zoom = std::min(m_zoom * zoomStep, 1.0);
     updateScale();
 }
 
 void Tfm::zoomOut()
 {
-    const qreal most = fittingScale() / std::min(1.0, fittingScale());
-    m_zoom = std::max(std::min(m_zoom, most) / zoomStep, smallestZoom);
+    m_zoom = std::max(m_zoom / zoomStep, smallestZoom);
     updateScale();
 }
 
@@ -252,20 +256,38 @@ void Tfm::setTextFont(const QFont& font)
     applyScale();
 }
 
-// Pixel for pixel when the design fits the window, shrunk to fit when it does not; a zoom
-// never makes it larger than the window.
+// The design fills the window, as a whiteboard or a small screen needs; a zoom never makes
+// it larger than the window.
 qreal Tfm::wantedScale() const
 {
-    const qreal fit = fittingScale();
-    return std::min(std::min(1.0, fit) * m_zoom, fit);
+    return fittingScale() * m_zoom;
+}
+
+// Centred, on a whole pixel so that the controls' edges round alike wherever it stands.
+QPoint Tfm::wantedOrigin(qreal scale) const
+{
+    const QSizeF margins = (QSizeF(size()) - QSizeF(designSize) * scale) / 2;
+    return {std::max(0, qRound(margins.width())), std::max(0, qRound(margins.height()))};
+}
+
+QPointF Tfm::designPoint(QPointF windowPoint) const
+{
+    return (windowPoint - m_origin) / m_scale;
+}
+
+QPointF Tfm::windowPoint(QPointF designPoint) const
+{
+    return m_origin + designPoint * m_scale;
 }
 
 void Tfm::updateScale()
 {
     const qreal scale = wantedScale();
-    if (std::abs(scale - m_scale) < 1e-9)
+    const QPoint origin = wantedOrigin(scale);
+    if (std::abs(scale - m_scale) < 1e-9 && origin == m_origin)
         return;
     m_scale = scale;
+    m_origin = origin;
     applyScale();
 }
 
@@ -303,7 +325,7 @@ void Tfm::placeControl(Control control)
 {
     const ControlRow& row = controlRow(control);
     QWidget* widget = this->control(control);
-    const QPointF exact = QPointF(m_designLeft[static_cast<std::size_t>(control)], row.top) * m_scale;
+    const QPointF exact = windowPoint(QPointF(m_designLeft[static_cast<std::size_t>(control)], row.top));
     const QPointF exactEnd = exact + QPointF(row.width, row.height) * m_scale;
     // Edges rounded alike, so neighbours that touch in the design still touch.
     const QPoint topLeft = exact.toPoint();
@@ -348,7 +370,7 @@ void Tfm::fitText(Control control)
 int Tfm::rightLimit(Control control) const
 {
     const QWidget* widget = this->control(control);
-    int limit = qRound((designSize.width() - captionGap) * m_scale);
+    int limit = qRound(windowPoint(QPointF(designSize.width() - captionGap, 0)).x());
     for (const ControlRow& row : controlTable) {
         const QWidget* other = this->control(row.control);
         if (other == widget || !other->isVisibleTo(this) || row.kind == ControlKind::image
@@ -512,6 +534,11 @@ void Tfm::showMessage(const std::string& text)
 
 bool Tfm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window restored or brought back while a message waits: the keyboard goes to the message.
+    if (event->type() == QEvent::WindowActivate && watched == this && m_message) {
+        QMetaObject::invokeMethod(m_message, &QWidget::activateWindow, Qt::QueuedConnection);
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -25,13 +25,14 @@ public:
 
     const GameController& game() const { return m_game; }
     QWidget* control(Control control) const;
-    // Window pixels per design pixel: below 1 when the window is smaller than the design,
-    // 1 when it fits, otherwise as the pupil zooms. Every position the game knows (Left,
-    // slider positions) stays in design pixels.
+    // The design, grown or shrunk to fill the window with its proportions
+    // kept, centred, then as the pupil zooms. Window pixels per design pixel.
     qreal designScale() const { return m_scale; }
     static constexpr QSize designSize{designWidth, designHeight};
-    // Where a point of the window falls in the design.
-    QPointF designPoint(QPointF windowPoint) const { return windowPoint / m_scale; }
+    // Every position the game knows (Left, slider positions) stays in design pixels; these map
+    // a point of the window to the design and back.
+    QPointF designPoint(QPointF windowPoint) const;
+    QPointF windowPoint(QPointF designPoint) const;
 
     // Ctrl++, Ctrl+- and Ctrl+0, for this session only.
     void zoomIn();
@@ -63,6 +64,7 @@ private:
     void createControls();
     void createShortcuts();
     qreal wantedScale() const;
+    QPoint wantedOrigin(qreal scale) const;
     void updateScale();
     void applyScale();
     void applyFont();
@@ -88,6 +90,9 @@ private:
     std::array<int, controlCount> m_designLeft{};
     QFont m_textFont;
     qreal m_scale = 1.0;
+    // Where the design's top left corner stands in the window.
+    QPoint m_origin;
+    // Of the window's fit: at most 1.
     qreal m_zoom = 1.0;
     QPointer<QMessageBox> m_message;
 };

@@ -109,11 +109,9 @@ const VGStart = (() => {
     if (!element)
       return;
     wrapTab(event, element);
+    // A focused button is pressed by Enter (the browser's own way) as by Space.
     if (element.classList.contains('radioButton'))
       radioKey(event, element);
-    // No button is a default one: Enter presses nothing, Space does.
-    else if (element.localName === 'button' && event.key === 'Enter')
-      event.preventDefault();
   });
 
   // What the first frame does without: the game's code, which compiles while it downloads

@@ -141,6 +141,32 @@ test('readings are judged on their exact text; the keypad writes a comma', async
   }
 });
 
+test('Enter presses the focused button, as Space does', async () => {
+  // A focused push button is pressed by Enter: "Nouvelle série", then "Valider".
+  for (let seed = 1; ; ++seed) {
+    const g = await openGame(browser, origin, { seed });
+    const { page } = g;
+    await page.keyboard.press('Tab');
+    await page.keyboard.press(' ');
+    assert.equal((await snapshot(page)).focused, 'depart');
+    await page.keyboard.press('Enter');
+    const game = await g.state();
+    assert.equal(game.phase, 'asking');
+    if (game.placing) {
+      await g.context.close();
+      continue;
+    }
+    await page.keyboard.type(game.abscissa);
+    await page.keyboard.press('Tab');
+    assert.equal((await snapshot(page)).focused, 'valid');
+    await page.keyboard.press('Enter');
+    const after = await g.state();
+    assert.deepEqual([after.question, after.score], [2, 1]);
+    await g.context.close();
+    return;
+  }
+});
+
 test('a whole series with the keyboard alone', async () => {
   // Keys alone play a series: the focus always lands where the pupil needs it next.
   const g = await openGame(browser, origin, { seed: 5, viewport: { width: 1024, height: 718 } });

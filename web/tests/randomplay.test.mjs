@@ -133,6 +133,11 @@ async function play(seed, events, viewport, touch) {
   let before = 'choosingLevel';
   for (let event = 1; event <= events; ++event) {
     const what = await pick()();
+    // A message closed by the last key or click is gone from the screen a moment before the
+    // page hears of it; a key pressed then would reach the control under it (Enter presses
+    // a focused button), not the message.
+    await page.waitForFunction(() => window.virgolande.messageOpen() === document.getElementById('message').open,
+                               null, { polling: 5 });
     let seen = await snapshot(page);
     if (seen.game.phase === 'asking' || seen.game.phase === 'correcting')
       welcome = false;
