@@ -138,7 +138,9 @@ std::span<const SettingInfo> settingInfos()
 ParsedSettings parseSettings(const SettingPairs& pairs)
 {
     ParsedSettings parsed;
-    for (const auto& [name, value] : pairs) {
+    for (const auto& pair : pairs) {
+        const std::string& name = pair.first;
+        const std::string& value = pair.second;
         const auto info = std::find_if(infos.begin(), infos.end(), [&](const SettingInfo& i) { return i.name == name; });
         std::string error;
         if (info == infos.end())

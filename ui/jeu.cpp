@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -135,10 +136,10 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
 
 } // namespace
 
-Tfm::Tfm(RandomSource& random, QWidget* parent)
+Tfm::Tfm(RandomSource& random, Settings settings, QWidget* parent)
     : QWidget(parent)
     , m_random(random)
-    , m_game(*this, random)
+    , m_game(*this, random, std::move(settings))
 {
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(windowCaption);
@@ -165,6 +166,7 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
     createShortcuts();
     bindEvents();
     FormCreate();
+    m_game.start();
     // Each control was placed as it was made.
     fitToScale();
 }

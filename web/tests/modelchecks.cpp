@@ -6,6 +6,7 @@
 #include "phases.h"
 #include "scriptedrandom.h"
 #include "seeds.h"
+#include "settingscases.h"
 
 #include "game/gamecontroller.h"
 #include "model/decimaltext.h"
@@ -227,6 +228,17 @@ void imprecisePlacement()
           "the question stays open");
 }
 
+// The settings a teacher writes give the same settings, or the same French line, here as
+// on the desktop: the same table of cases.
+void settings()
+{
+    for (const SettingsCase& test : settingsCases) {
+        const ParsedSettings parsed = parseSettings(queryPairs(test.query));
+        check(parsed.error == test.error, std::string(test.name) + ": got the line \"" + parsed.error + "\"");
+        check(parsed.settings == test.expected, std::string(test.name) + ": the settings");
+    }
+}
+
 } // namespace
 
 int main()
@@ -237,6 +249,7 @@ int main()
     decimals();
     wholeSeries();
     imprecisePlacement();
+    settings();
     std::printf("%d checks, %d failed\n", checks, failures);
     return failures == 0 ? 0 : 1;
 }
