@@ -75,9 +75,9 @@ constexpr std::array<SettingInfo, 5> infos{{
     {"serie", "un code de 1 à 12 lettres ou chiffres (par exemple CM2B)",
      "la même série de dix questions pour toute la classe", "aucun, une série nouvelle à chaque fois",
      applyCode},
-    {"quitter", "oui ou non", "non cache le bouton « Quitter » (tableau blanc, poste en libre service)", "oui",
+    {"quitter", "oui ou non", "le bouton « Quitter » ; non le cache (tableau blanc, poste en libre service)", "oui",
      [](Settings& settings, std::string_view value) { return applyYesNo(settings.quitShown, value); }},
-    {"aides", "oui ou non", "non retire les aides à l'apprentissage", "oui",
+    {"aides", "oui ou non", "les aides à l'apprentissage ; non les retire", "oui",
      [](Settings& settings, std::string_view value) { return applyYesNo(settings.aids, value); }},
 }};
 
@@ -138,9 +138,12 @@ std::span<const SettingInfo> settingInfos()
 ParsedSettings parseSettings(const SettingPairs& pairs)
 {
     ParsedSettings parsed;
-    for (const auto& pair : pairs) {
-        const std::string& name = pair.first;
-        const std::string& value = pair.second;
+    for (auto pair = pairs.begin(); pair != pairs.end(); ++pair) {
+        const std::string& name = pair->first;
+        const std::string& value = pair->second;
+        // Only the last value of a setting counts: a bad one overridden is never read.
+        if (std::any_of(pair + 1, pairs.end(), [&](const auto& later) { return later.first == name; }))
+            continue;
         const auto info = std::find_if(infos.begin(), infos.end(), [&](const SettingInfo& i) { return i.name == name; });
         std::string error;
         if (info == infos.end())

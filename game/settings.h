@@ -49,7 +49,7 @@ struct ParsedSettings {
     std::string error;
 };
 
-// In order: a later value of a setting wins over an earlier one.
+// A later value of a setting wins over an earlier one, which is then never read.
 ParsedSettings parseSettings(const SettingPairs& pairs);
 
 // The pairs of an address's query (what follows '?'), with %XX and '+' decoded.

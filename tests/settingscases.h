@@ -62,6 +62,7 @@ inline const std::vector<SettingsCase> settingsCases{
     {"two levels", "niveaux=1,3", withLevels(true, false, true), ""},
     {"levels without commas, in any order", "niveaux=31", withLevels(true, false, true), ""},
     {"the last of a setting wins", "niveaux=1&niveaux=3", withLevels(false, false, true), ""},
+    {"a bad value overridden by a good one", "niveaux=4&niveaux=2", withLevels(false, true, false), ""},
     {"placing only", "questions=placer", withKinds(QuestionKinds::placing), ""},
     {"reading only", "questions=lire", withKinds(QuestionKinds::reading), ""},
     {"both kinds named", "questions=melange", Settings{}, ""},
