@@ -295,6 +295,12 @@ const VG = (() => {
     return seed !== null && /^\d{1,9}$/.test(seed) ? Number(seed) : -1;
   }
 
+  function showSettingsError(text) {
+    const line = document.getElementById('settings-error');
+    line.textContent = text;
+    line.hidden = false;
+  }
+
   function ready(emscriptenModule) {
     module = emscriptenModule;
     document.documentElement.classList.add('ready');
@@ -323,7 +329,7 @@ const VG = (() => {
     pictures[control] = { width, height, shapes: Float64Array.from(shapes) };
   VGStart.onDensityChange(() => pictures.forEach((_, control) => paint(control)));
 
-  return { ready, addressSeed, setVisible, setLeft, left: (c) => lefts[c], setText,
+  return { ready, addressSeed, showSettingsError, setVisible, setLeft, left: (c) => lefts[c], setText,
            text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,
            showMessage, close, publish, setPlacing };
 })();

@@ -11,7 +11,7 @@ class RandomSource;
 // through the small functions of page.js; the page sends the controls' events back here.
 class WebView final : public ViewInterface {
 public:
-    explicit WebView(RandomSource& random);
+    WebView(RandomSource& random, Settings settings);
 
     // An event of a control (a click, a move of the slider) from the page.
     void controlEvent(Control control);
