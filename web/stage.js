@@ -295,10 +295,13 @@ const VG = (() => {
     return seed !== null && /^\d{1,9}$/.test(seed) ? Number(seed) : -1;
   }
 
+  // After the controls, so that control n stays the stage's n-th element.
   function showSettingsError(text) {
-    const line = document.getElementById('settings-error');
+    const line = document.createElement('p');
+    line.id = 'settings-error';
+    line.setAttribute('role', 'alert');
     line.textContent = text;
-    line.hidden = false;
+    stage.append(line);
   }
 
   function ready(emscriptenModule) {

@@ -10,10 +10,7 @@ let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
 after(async () => { await browser.close(); server.close(); });
 
-const settingsError = (page) => page.evaluate(() => {
-  const line = document.getElementById('settings-error');
-  return line.hidden ? '' : line.textContent;
-});
+const settingsError = (page) => page.evaluate(() => document.getElementById('settings-error')?.textContent ?? '');
 const checked = (page) => page.evaluate(() =>
   [...document.querySelectorAll('#stage > [aria-checked=true]')].map((e) => e.id));
 const focused = (page) => page.evaluate(() => document.activeElement.id);
