@@ -33,20 +33,21 @@ bool applyLevels(Settings& settings, std::string_view value)
     return true;
 }
 
+// In the order of QuestionKinds.
+constexpr std::array<SettingChoice, 3> kindChoices{{
+    {"melange", "des deux sortes, mélangées"},
+    {"placer", "à placer seulement"},
+    {"lire", "à lire seulement"},
+}};
+
 bool applyKinds(Settings& settings, std::string_view value)
 {
-    constexpr std::array<std::pair<std::string_view, QuestionKinds>, 3> names{{
-        {"melange", QuestionKinds::mixed},
-        {"placer", QuestionKinds::placing},
-        {"lire", QuestionKinds::reading},
-    }};
-    for (const auto& [name, kinds] : names) {
-        if (value == name) {
-            settings.kinds = kinds;
-            return true;
-        }
-    }
-    return false;
+    const auto found = std::find_if(kindChoices.begin(), kindChoices.end(),
+                                    [&](const SettingChoice& choice) { return choice.value == value; });
+    if (found == kindChoices.end())
+        return false;
+    settings.kinds = static_cast<QuestionKinds>(found - kindChoices.begin());
+    return true;
 }
 
 // Read aloud or copied from the board, a code is the same in either case.
@@ -67,17 +68,24 @@ bool applyYesNo(bool& flag, std::string_view value)
     return true;
 }
 
+constexpr std::array<SettingChoice, 3> levelChoices{{
+    {"1", levelInfos[0].caption},
+    {"2", levelInfos[1].caption},
+    {"3", levelInfos[2].caption},
+}};
+constexpr std::array<SettingChoice, 2> quitChoices{{{"oui", "montré"}, {"non", "caché"}}};
+constexpr std::array<SettingChoice, 2> aidsChoices{{{"oui", "oui"}, {"non", "non"}}};
+
 constexpr std::array<SettingInfo, 5> infos{{
-    {"niveaux", "1, 2, 3 ou plusieurs séparés par des virgules (par exemple 1,3)",
-     "les niveaux proposés à l'élève", "1,2,3", applyLevels},
-    {"questions", "melange, placer ou lire",
-     "les questions posées : des deux sortes, à placer seulement ou à lire seulement", "melange", applyKinds},
-    {"serie", "un code de 1 à 12 lettres ou chiffres (par exemple CM2B)",
-     "la même série de dix questions pour toute la classe", "aucun, une série nouvelle à chaque fois",
-     applyCode},
-    {"quitter", "oui ou non", "le bouton « Quitter » ; non le cache (tableau blanc, poste en libre service)", "oui",
-     [](Settings& settings, std::string_view value) { return applyYesNo(settings.quitShown, value); }},
-    {"aides", "oui ou non", "les aides à l'apprentissage ; non les retire", "oui",
+    {"niveaux", "Niveaux proposés à l'élève", "1, 2, 3 ou plusieurs séparés par des virgules (par exemple 1,3)",
+     "1,2,3", levelChoices, true, applyLevels},
+    {"questions", "Questions posées", "melange, placer ou lire", "melange", kindChoices, false, applyKinds},
+    {"serie", "Code de série : la même série de dix questions pour toute la classe",
+     "un code de 1 à 12 lettres ou chiffres (par exemple CM2B)", "aucun, une série nouvelle à chaque fois", {},
+     false, applyCode},
+    {"quitter", "Bouton « Quitter » (caché pour un tableau blanc ou un poste en libre service)", "oui ou non", "oui",
+     quitChoices, false, [](Settings& settings, std::string_view value) { return applyYesNo(settings.quitShown, value); }},
+    {"aides", "Aides à l'apprentissage", "oui ou non", "oui", aidsChoices, false,
      [](Settings& settings, std::string_view value) { return applyYesNo(settings.aids, value); }},
 }};
 

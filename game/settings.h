@@ -26,12 +26,22 @@ struct Settings {
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// A value a teacher may pick for a setting, and what it means to the class.
+struct SettingChoice {
+    std::string_view value;
+    std::string_view caption;
+};
+
 // One setting as a teacher types it: its French name, the values it takes, what it does.
 struct SettingInfo {
     std::string_view name;
+    std::string_view caption;
     std::string_view values;
-    std::string_view meaning;
     std::string_view defaultValue;
+    // The values to pick from, the default first; none for a typed value (the code).
+    std::span<const SettingChoice> choices;
+    // Whether several of the choices may be picked at once, written with commas.
+    bool several;
     // False when the value is refused.
     bool (*apply)(Settings& settings, std::string_view value);
 };

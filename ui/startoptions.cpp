@@ -54,7 +54,7 @@ QString helpText()
         "Réglages de l'enseignant (aucun : l'élève choisit tout) :\n");
     for (const SettingInfo& info : settingInfos()) {
         text += QStringLiteral("  --%1=…\n      %2 ; valeurs : %3 ; par défaut : %4.\n")
-                    .arg(qText(info.name), qText(info.meaning), qText(info.values), qText(info.defaultValue));
+                    .arg(qText(info.name), qText(info.caption), qText(info.values), qText(info.defaultValue));
     }
     text += QStringLiteral("  --help\n      affiche cette aide.\n\n"
                            "Les mêmes réglages, un par ligne (par exemple niveaux=2), peuvent être écrits pour "
