@@ -71,6 +71,8 @@ inline constexpr std::array<ControlRow, controlCount> controlTable = [] {
         {Control::jarre, "jarre", progressBar, 736, 120, 153, 169, "", "", false},
         {Control::quit, "quit", button, 784, 576, 121, 33, "Quitter", "", true},
         {Control::rep, "rep", edit, 344, 224, 73, 31, "", "", false},
+        // The series code a teacher set, in a corner where a pupil hardly looks.
+        {Control::serie, "serie", label, 8, 688, 160, 23, "", "", false},
     }};
 }();
 

@@ -2,9 +2,12 @@
 
 #include "model/decimaltext.h"
 #include "model/geometry.h"
+#include "model/random.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -20,6 +23,21 @@ constexpr std::array<Graduation, 4> graduations{{
     {Control::l04, Control::g04},
 }};
 
+struct LevelChoice {
+    Level level;
+    Control button;
+};
+constexpr std::array<LevelChoice, 3> levelChoices{{
+    {Level::tenths, Control::level1},
+    {Level::hundredths, Control::level2},
+    {Level::thousandths, Control::level3},
+}};
+
+Control levelButton(Level level)
+{
+    return levelChoices[static_cast<std::size_t>(level) - 1].button;
+}
+
 const std::string placingInstruction = "Placez le point A de façon à ce que son abscisse soit :";
 const std::string readingInstruction = "Quelle est l'abscisse du point A ?";
 const std::string correctionCaption = "L'abscisse de A est :";
@@ -28,10 +46,26 @@ const std::string wrongAnswer = "Non, regardez...";
 
 } // namespace
 
-GameController::GameController(ViewInterface& view, RandomSource& random)
+GameController::GameController(ViewInterface& view, RandomSource& random, Settings settings)
     : m_view(view)
     , m_random(random)
+    , m_settings(std::move(settings))
 {
+}
+
+void GameController::start()
+{
+    for (const LevelChoice& choice : levelChoices) {
+        if (!m_settings.offers(choice.level))
+            m_view.setShown(choice.button, false);
+    }
+    if (!m_settings.quitShown)
+        m_view.setShown(Control::quit, false);
+    if (!m_settings.code.empty()) {
+        m_view.setText(Control::serie, codeCaption(m_settings));
+        m_view.setShown(Control::serie, true);
+    }
+    chooseOnlyLevel();
 }
 
 const Question& GameController::currentQuestion() const
@@ -41,28 +75,40 @@ const Question& GameController::currentQuestion() const
 
 void GameController::level1Click()
 {
-    chooseLevel(Level::tenths, Control::level1);
+    chooseLevel(Level::tenths);
 }
 
 void GameController::level2Click()
 {
-    chooseLevel(Level::hundredths, Control::level2);
+    chooseLevel(Level::hundredths);
 }
 
 void GameController::level3Click()
 {
-    chooseLevel(Level::thousandths, Control::level3);
+    chooseLevel(Level::thousandths);
 }
 
-void GameController::chooseLevel(Level level, Control button)
+void GameController::chooseLevel(Level level)
 {
-    if (m_state.phase != Phase::choosingLevel)
+    if (m_state.phase != Phase::choosingLevel || !m_settings.offers(level))
         return;
     m_state.level = level;
     m_state.phase = Phase::ready;
     showLevelChoice(false);
     // No level button is ever left checked, so the next choice starts clean.
-    m_view.setChecked(button, false);
+    m_view.setChecked(levelButton(level), false);
+    m_view.giveFocus(Control::depart);
+}
+
+void GameController::chooseOnlyLevel()
+{
+    const Level only = m_settings.onlyLevel();
+    if (only == Level::none)
+        return;
+    m_state.level = only;
+    m_state.phase = Phase::ready;
+    m_view.setChecked(levelButton(only), true);
+    m_view.setShown(Control::depart, true);
     m_view.giveFocus(Control::depart);
 }
 
@@ -70,10 +116,19 @@ void GameController::departClick()
 {
     if (m_state.phase != Phase::ready)
         return;
+    // The one level offered stayed on show until now.
+    if (m_settings.onlyLevel() != Level::none)
+        showLevelChoice(false);
     m_view.setShown(Control::welcome, false);
     showExercise(true);
     showPlacementTools(true);
-    makeSeries(m_state.series, m_state.level, m_random);
+    if (m_settings.code.empty()) {
+        makeSeries(m_state.series, m_state.level, m_random, m_settings.kinds);
+    } else {
+        // Every series of a code starts from the code alone: the whole class gets the same one.
+        RandomEngine coded(seriesSeed(m_settings.code));
+        makeSeries(m_state.series, m_state.level, coded, m_settings.kinds);
+    }
     firstQuestion();
 }
 
@@ -132,8 +187,9 @@ void GameController::tell(const std::string& message)
 
 void GameController::showLevelChoice(bool visible)
 {
-    for (Control control : {Control::asklevel, Control::level1, Control::level2, Control::level3})
-        m_view.setShown(control, visible);
+    m_view.setShown(Control::asklevel, visible);
+    for (const LevelChoice& choice : levelChoices)
+        m_view.setShown(choice.button, visible && m_settings.offers(choice.level));
     m_view.setShown(Control::depart, !visible);
 }
 
@@ -175,7 +231,10 @@ void GameController::resetGame()
         showGraduation(a, false);
     m_state.score = 0;
     m_view.setPosition(Control::jarre, 0);
-    m_view.giveFocus(Control::level1);
+    const auto offered = std::find_if(levelChoices.begin(), levelChoices.end(),
+                                      [this](const LevelChoice& c) { return m_settings.offers(c.level); });
+    m_view.giveFocus(offered->button);
+    chooseOnlyLevel();
 }
 
 void GameController::askQuestion()

@@ -2,6 +2,7 @@
 
 #include "model/level.h"
 #include "model/series.h"
+#include "settings.h"
 #include "viewinterface.h"
 
 #include <cstdint>
@@ -25,7 +26,12 @@ struct GameState {
 // window's controls through the view.
 class GameController {
 public:
-    GameController(ViewInterface& view, RandomSource& random);
+    GameController(ViewInterface& view, RandomSource& random, Settings settings = {});
+
+    const Settings& settings() const { return m_settings; }
+
+    // Once the window's controls exist: shows what the teacher's settings change.
+    void start();
 
     const GameState& state() const { return m_state; }
     const Question& currentQuestion() const;
@@ -40,7 +46,9 @@ public:
     void quitClick();
 
 private:
-    void chooseLevel(Level level, Control button);
+    void chooseLevel(Level level);
+    // With one level offered, the level choice shows it already chosen.
+    void chooseOnlyLevel();
     void tell(const std::string& message);
 
     void showLevelChoice(bool visible);
@@ -57,5 +65,6 @@ private:
 
     ViewInterface& m_view;
     RandomSource& m_random;
+    Settings m_settings;
     GameState m_state;
 };

@@ -25,13 +25,27 @@ bool isNewValue(const Series& series, int i, int j)
     return true;
 }
 
-void makeSeries(Series& series, Level level, RandomSource& random)
+namespace {
+
+std::uint8_t drawPlacement(RandomSource& random, QuestionKinds kinds)
+{
+    switch (kinds) {
+    case QuestionKinds::placing: return 1;
+    case QuestionKinds::reading: return 0;
+    case QuestionKinds::mixed: break;
+    }
+    return randomFrom(random, 2, 0) != 0 ? 1 : 0;
+}
+
+} // namespace
+
+void makeSeries(Series& series, Level level, RandomSource& random, QuestionKinds kinds)
 {
     const std::uint16_t majorRange = levelInfo(level).majorRange;
     for (int i = 1; i <= questionsPerSeries; ++i) {
         Question& q = series[i];
         // The kind and the shift are drawn once; a duplicate target redraws only the rest.
-        q.placement = randomFrom(random, 2, 0) != 0 ? 1 : 0;
+        q.placement = drawPlacement(random, kinds);
         q.shift = static_cast<std::uint8_t>(randomFrom(random, 5, 0));
         do {
             q.firstMajor = randomFrom(random, majorRange, 1);

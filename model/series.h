@@ -40,5 +40,9 @@ private:
 // True when series[i].target differs from the targets of questions 1..j (j < i).
 bool isNewValue(const Series& series, int i, int j);
 
-// Draws ten questions for level (1..3) with pairwise different targets.
-void makeSeries(Series& series, Level level, RandomSource& random);
+// Which kinds of question a series holds: both, drawn one in two, or one kind only.
+enum class QuestionKinds : std::uint8_t { mixed, placing, reading };
+
+// Draws ten questions for level (1..3) with pairwise different targets. A series of one
+// kind draws no kind at all, so its shifts and targets follow the same draws as ever.
+void makeSeries(Series& series, Level level, RandomSource& random, QuestionKinds kinds = QuestionKinds::mixed);

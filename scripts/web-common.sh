@@ -21,6 +21,8 @@ need_web_tools() {
 build_web() {
     local dir=$1
     shift
+    # The teacher's page draws its QR codes with an npm package, pinned in web/package-lock.json.
+    (cd "$project_dir/web" && npm ci --no-audit --no-fund --loglevel=error)
     emcmake cmake -S "$project_dir" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"

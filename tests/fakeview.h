@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A window without a display: it keeps the controls' properties and records the messages.
@@ -78,11 +79,12 @@ private:
 // The controller on a fake window, its series drawn from a seeded engine: a game as the
 // tests drive it, without a display.
 struct ControllerOnFakeView {
-    explicit ControllerOnFakeView(std::uint32_t seed)
+    explicit ControllerOnFakeView(std::uint32_t seed, Settings settings = {})
         : random(seed)
-        , controller(view, random)
+        , controller(view, random, std::move(settings))
     {
         view.onPotardChange = [this] { controller.potardChange(); };
+        controller.start();
     }
 
     FakeView view;

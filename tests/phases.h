@@ -2,24 +2,38 @@
 
 #include "game/control.h"
 #include "game/gamecontroller.h"
+#include "game/settings.h"
 
 #include <set>
 
-// What the pupil sees in each phase of the game. quit is always there; welcome only until
-// the first series starts; a Placing question has the slider and its disc, a Reading
+// What the pupil sees in each phase of the game. quit is there unless the teacher hid it,
+// the series code whenever one is set; welcome only until the first series starts; the
+// level choice offers the levels set, and one level alone stays on show, already chosen,
+// until the series starts; a Placing question has the slider and its disc, a Reading
 // question the answer box; a correction swaps Valider for OK and, when placing, adds
 // the red marker.
-inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome)
+inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome, const Settings& settings = {})
 {
-    std::set<Control> visible{Control::quit};
+    std::set<Control> visible;
+    if (settings.quitShown)
+        visible.insert(Control::quit);
+    if (!settings.code.empty())
+        visible.insert(Control::serie);
     if (welcome)
         visible.insert(Control::welcome);
+    const Control buttons[] = {Control::level1, Control::level2, Control::level3};
     switch (phase) {
     case Phase::choosingLevel:
-        visible.insert({Control::asklevel, Control::level1, Control::level2, Control::level3});
+        visible.insert(Control::asklevel);
+        for (int level = 1; level <= 3; ++level) {
+            if (settings.offers(static_cast<Level>(level)))
+                visible.insert(buttons[level - 1]);
+        }
         break;
     case Phase::ready:
         visible.insert(Control::depart);
+        if (const Level only = settings.onlyLevel(); only != Level::none)
+            visible.insert({Control::asklevel, buttons[static_cast<int>(only) - 1]});
         break;
     case Phase::asking:
     case Phase::correcting:

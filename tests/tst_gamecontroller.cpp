@@ -4,12 +4,16 @@
 #include "phases.h"
 #include "seeds.h"
 
+#include "game/settings.h"
+
 #include "game/gamecontroller.h"
 #include "model/decimaltext.h"
 #include "model/geometry.h"
 #include "model/random.h"
 
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -22,8 +26,8 @@ std::string finalMessage(int score)
 }
 
 struct Game : ControllerOnFakeView {
-    explicit Game(std::uint32_t seed = 1)
-        : ControllerOnFakeView(seed)
+    explicit Game(std::uint32_t seed = 1, Settings settings = {})
+        : ControllerOnFakeView(seed, std::move(settings))
     {
     }
 
@@ -89,7 +93,7 @@ struct Game : ControllerOnFakeView {
     {
         const Phase phase = state().phase;
         const bool inQuestion = phase == Phase::asking || phase == Phase::correcting;
-        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted);
+        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted, controller.settings());
     }
 };
 
@@ -118,6 +122,10 @@ private slots:
     void handlersOfHiddenControlsDoNothing();
     void keyboardFocusFollowsTheGame();
     void quitClosesTheWindow();
+    void settingsShapeTheGame_data();
+    void settingsShapeTheGame();
+    void levelNotOfferedIsIgnored();
+    void codeGivesTheSameSeries();
 };
 
 void TestGameController::levelClickShowsNewSeriesAndUnchecks_data()
@@ -506,6 +514,90 @@ void TestGameController::quitClosesTheWindow()
     game.start(Level::tenths);
     game.controller.quitClick();
     QVERIFY(game.view.closed);
+}
+
+void TestGameController::settingsShapeTheGame_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::newRow("one level") << "niveaux=2";
+    QTest::newRow("two levels") << "niveaux=1,3";
+    QTest::newRow("placing only") << "questions=placer";
+    QTest::newRow("reading only") << "questions=lire";
+    QTest::newRow("Quitter hidden") << "quitter=non";
+    QTest::newRow("a series code") << "serie=CM2B";
+    QTest::newRow("all at once") << "niveaux=3&questions=lire&serie=X7&quitter=non";
+}
+
+void TestGameController::settingsShapeTheGame()
+{
+    // A teacher's settings show in every phase, through two whole series: the levels
+    // offered (one alone already chosen), the kinds asked, Quitter, the code.
+    QFETCH(QString, query);
+    const ParsedSettings parsed = parseSettings(queryPairs(query.toStdString()));
+    QVERIFY(parsed.error.empty());
+    const Settings& settings = parsed.settings;
+    Game game(5, settings);
+    for (int round = 1; round <= 2; ++round) {
+        QCOMPARE(game.visible(), game.expectedVisible());
+        const Level only = settings.onlyLevel();
+        if (only == Level::none) {
+            QCOMPARE(game.state().phase, Phase::choosingLevel);
+            game.chooseLevel(settings.offers(Level::tenths) ? Level::tenths : Level::hundredths);
+        } else {
+            QCOMPARE(game.state().phase, Phase::ready);
+            QCOMPARE(game.state().level, only);
+            QVERIFY(game.view.at(static_cast<Control>(static_cast<int>(Control::level1) + static_cast<int>(only) - 1)).checked);
+            QCOMPARE(game.view.focused, Control::depart);
+        }
+        QCOMPARE(game.visible(), game.expectedVisible());
+        game.controller.departClick();
+        game.seriesStarted = true;
+        for (int i = 1; i <= questionsPerSeries; ++i) {
+            if (settings.kinds != QuestionKinds::mixed)
+                QCOMPARE(game.q().isPlacing(), settings.kinds == QuestionKinds::placing);
+            QCOMPARE(game.visible(), game.expectedVisible());
+            game.answerRight();
+        }
+        QCOMPARE(game.view.messages.back(), finalMessage(10));
+    }
+    QCOMPARE(game.view.at(Control::serie).text, codeCaption(settings));
+}
+
+void TestGameController::levelNotOfferedIsIgnored()
+{
+    // A level the teacher did not offer cannot be chosen, even by a click that came early.
+    Game game(1, parseSettings({{"niveaux", "2,3"}}).settings);
+    game.chooseLevel(Level::tenths);
+    QCOMPARE(game.state().phase, Phase::choosingLevel);
+    QCOMPARE(game.state().level, Level::none);
+    game.chooseLevel(Level::thousandths);
+    QCOMPARE(game.state().phase, Phase::ready);
+    QCOMPARE(game.state().level, Level::thousandths);
+}
+
+void TestGameController::codeGivesTheSameSeries()
+{
+    // A code draws the same ten questions on every machine, for every series of the session,
+    // whatever the clock; another code draws others.
+    const auto seriesOf = [](std::uint32_t clock, const char* code, int series) {
+        Game game(clock, parseSettings({{"serie", code}}).settings);
+        for (int n = 1; n <= series; ++n) {
+            game.start(Level::hundredths);
+            for (int i = 1; i <= questionsPerSeries; ++i)
+                game.answerRight();
+        }
+        return game.state().series;
+    };
+    const auto same = [](const Series& a, const Series& b) {
+        for (int i = 1; i <= questionsPerSeries; ++i) {
+            if (!(a[i] == b[i]))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(same(seriesOf(1, "CM2B", 1), seriesOf(99, "cm2b", 1)));
+    QVERIFY(same(seriesOf(1, "CM2B", 1), seriesOf(1, "CM2B", 2)));
+    QVERIFY(!same(seriesOf(1, "CM2B", 1), seriesOf(1, "CM2C", 1)));
 }
 
 QTEST_APPLESS_MAIN(TestGameController)

@@ -73,7 +73,7 @@ double chiSquare(const std::vector<long>& counts)
 }
 
 // What a drawn series breaks, or an empty text.
-QString seriesFault(const Series& series, int majorRange, int largestTarget)
+QString seriesFault(const Series& series, int majorRange, int largestTarget, QuestionKinds kinds)
 {
     std::set<int> targets;
     for (int i = 1; i <= questionsPerSeries; ++i) {
@@ -81,6 +81,7 @@ QString seriesFault(const Series& series, int majorRange, int largestTarget)
         const int k = targetStep(q);
         const std::pair<bool, const char*> rules[] = {
             {q.placement <= 1, "kind is 0 or 1"},
+            {kinds == QuestionKinds::mixed || q.isPlacing() == (kinds == QuestionKinds::placing), "kind as asked"},
             {q.shift <= 4, "shift in 0..4"},
             {q.firstMajor >= 1 && q.firstMajor <= majorRange, "first major in 1..majorRange"},
             {k >= -3 && k <= 39, "k in -3..39"},
@@ -108,6 +109,23 @@ void addLevelRows()
     QTest::newRow("thousandths") << Level::thousandths << 1500 << 15039;
 }
 
+void addLevelAndKindRows()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<int>("majorRange");
+    QTest::addColumn<int>("largestTarget");
+    QTest::addColumn<QuestionKinds>("kinds");
+    const std::pair<const char*, QuestionKinds> kindRows[] = {
+        {"both kinds", QuestionKinds::mixed}, {"placing only", QuestionKinds::placing},
+        {"reading only", QuestionKinds::reading}};
+    for (const LevelInfo& info : levelInfos) {
+        const int level = static_cast<int>(&info - levelInfos.data()) + 1;
+        for (const auto& [name, kinds] : kindRows)
+            QTest::addRow("level %d, %s", level, name) << static_cast<Level>(level) << int(info.majorRange)
+                                                       << 10 * info.majorRange + 39 << kinds;
+    }
+}
+
 } // namespace
 
 class TestSeries : public QObject {
@@ -128,6 +146,10 @@ private slots:
     void guaranteesHold();
     void kindAndShiftAreUniform_data();
     void kindAndShiftAreUniform();
+    void oneKindDrawsNoKind_data();
+    void oneKindDrawsNoKind();
+    void oneKindShiftIsUniform_data();
+    void oneKindShiftIsUniform();
     void engineBelowIsUniform_data();
     void engineBelowIsUniform();
 };
@@ -331,7 +353,7 @@ void TestSeries::extremeTargetsAreReachable()
 
 void TestSeries::guaranteesHold_data()
 {
-    addLevelRows();
+    addLevelAndKindRows();
 }
 
 void TestSeries::guaranteesHold()
@@ -340,13 +362,14 @@ void TestSeries::guaranteesHold()
     QFETCH(Level, level);
     QFETCH(int, majorRange);
     QFETCH(int, largestTarget);
+    QFETCH(QuestionKinds, kinds);
 
     Series series; // overwritten in place by each new series, as in the game
     RandomEngine random;
     for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
         random.seed(seed);
-        makeSeries(series, level, random);
-        const QString fault = seriesFault(series, majorRange, largestTarget);
+        makeSeries(series, level, random, kinds);
+        const QString fault = seriesFault(series, majorRange, largestTarget, kinds);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
     }
 }
@@ -372,6 +395,57 @@ void TestSeries::kindAndShiftAreUniform()
     // Ten equally likely (kind, shift) cells: 9 degrees of freedom, upper 0.1 % point 27.877.
     const double statistic = chiSquare(cells);
     QVERIFY2(statistic < 27.877, qPrintable(QStringLiteral("chi-square %1").arg(statistic)));
+}
+
+void TestSeries::oneKindDrawsNoKind_data()
+{
+    QTest::addColumn<QuestionKinds>("kinds");
+    QTest::newRow("placing only") << QuestionKinds::placing;
+    QTest::newRow("reading only") << QuestionKinds::reading;
+}
+
+void TestSeries::oneKindDrawsNoKind()
+{
+    // A series of one kind asks for no kind: shift, first major and targets, each in its field.
+    QFETCH(QuestionKinds, kinds);
+
+    std::vector<std::uint16_t> draws{2, 4, 5}; // shift 2, first major 5, k = 2: 50 - 6 + 5 + 1 = 50 is a tick
+    draws.push_back(6);                         // k = 3: 51
+    for (std::uint16_t i = 2; i <= questionsPerSeries; ++i)
+        draws.insert(draws.end(), {0, static_cast<std::uint16_t>(i + 3), 4});
+    ScriptedRandom random(draws);
+    Series series;
+    QVERIFY_THROWS_NO_EXCEPTION(makeSeries(series, Level::tenths, random, kinds));
+    QCOMPARE(random.drawsLeft(), 0u);
+    QCOMPARE(std::vector<std::uint16_t>(random.ranges().begin(), random.ranges().begin() + 4),
+             (std::vector<std::uint16_t>{5, 15, 43, 43}));
+    QCOMPARE(series[1].shift, 2);
+    QCOMPARE(series[1].target, 51);
+    for (int i = 1; i <= questionsPerSeries; ++i)
+        QCOMPARE(series[i].isPlacing(), kinds == QuestionKinds::placing);
+}
+
+void TestSeries::oneKindShiftIsUniform_data()
+{
+    oneKindDrawsNoKind_data();
+}
+
+void TestSeries::oneKindShiftIsUniform()
+{
+    // With one kind only, each shift stays equally likely.
+    QFETCH(QuestionKinds, kinds);
+
+    RandomEngine random(3141);
+    Series series;
+    std::vector<long> cells(5);
+    for (int n = 0; n < 5000; ++n) {
+        makeSeries(series, Level::hundredths, random, kinds);
+        for (int i = 1; i <= questionsPerSeries; ++i)
+            ++cells.at(series[i].shift);
+    }
+    // Five equally likely shifts: 4 degrees of freedom, upper 0.1 % point 18.467.
+    const double statistic = chiSquare(cells);
+    QVERIFY2(statistic < 18.467, qPrintable(QStringLiteral("chi-square %1").arg(statistic)));
 }
 
 void TestSeries::engineBelowIsUniform_data()

@@ -1,7 +1,44 @@
 // The real program started as a teacher might: here, without any graphical session.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+const QString noDisplay = QStringLiteral("virgolande : une session graphique est nécessaire pour lancer ce programme.\n");
+
+// The program started without a display; the school's settings file holds fileText.
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runWithoutDisplay(const QStringList& arguments, const QByteArray& fileText = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QTemporaryDir system;
+    QDir(system.path()).mkdir(QStringLiteral("virgolande"));
+    QFile file(system.filePath(QStringLiteral("virgolande/virgolande.conf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(fileText) != fileText.size())
+        return {};
+    file.close();
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), system.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VIRGOLANDE_PROGRAM), arguments);
+    if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+} // namespace
 
 class TestStart : public QObject {
     Q_OBJECT
@@ -9,6 +46,9 @@ class TestStart : public QObject {
 private slots:
     void noDisplaySaysSoInFrench_data();
     void noDisplaySaysSoInFrench();
+    void settingsAreCheckedFirst_data();
+    void settingsAreCheckedFirst();
+    void helpInFrench();
 };
 
 void TestStart::noDisplaySaysSoInFrench_data()
@@ -22,18 +62,58 @@ void TestStart::noDisplaySaysSoInFrench()
 {
     // With no display the program prints one French line and fails with status 1, without aborting.
     QFETCH(QStringList, arguments);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VIRGOLANDE_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
-             QStringLiteral("virgolande : une session graphique est nécessaire pour lancer ce programme.\n"));
-    QVERIFY(program.readAllStandardOutput().isEmpty());
+    const Run run = runWithoutDisplay(arguments);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, noDisplay);
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestStart::settingsAreCheckedFirst_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    const QString badLevel = QStringLiteral(
+        "virgolande : Réglage niveaux : « 4 » n'est pas accepté ; valeurs possibles : 1, 2, 3 ou plusieurs "
+        "séparés par des virgules (par exemple 1,3).\n");
+    QTest::newRow("good options") << QStringList{"--niveaux=2", "--questions=placer", "--serie=CM2B", "--quitter=non",
+                                                 "--aides=non"}
+                                  << QByteArray() << 1 << noDisplay;
+    QTest::newRow("a bad option") << QStringList{"--niveaux=4"} << QByteArray() << 2 << badLevel;
+    QTest::newRow("an unknown option") << QStringList{"--couleur=rouge"} << QByteArray() << 2
+                                       << QStringLiteral("virgolande : Réglage inconnu « couleur » : les réglages sont "
+                                                         "niveaux, questions, serie, quitter et aides.\n");
+    QTest::newRow("a bad value in the school's file") << QStringList() << QByteArray("niveaux=4\n") << 2 << badLevel;
+    QTest::newRow("the file's bad value overridden") << QStringList{"--niveaux=2"} << QByteArray("niveaux=4\n") << 1
+                                                     << noDisplay;
+    QTest::newRow("a good file, a bad option") << QStringList{"--niveaux=4"} << QByteArray("niveaux=2\n") << 2
+                                               << badLevel;
+}
+
+void TestStart::settingsAreCheckedFirst()
+{
+    // Bad settings, from the options or the school's file, print one French line and exit with
+    // status 2 before any display is needed; good ones reach the start.
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    const Run run = runWithoutDisplay(arguments, file);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err, error);
+}
+
+void TestStart::helpInFrench()
+{
+    // --help names every setting with its values, and the school's file, and exits with success.
+    const Run run = runWithoutDisplay({QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.err.isEmpty());
+    QVERIFY(run.out.startsWith(QStringLiteral("Utilisation : virgolande")));
+    for (const char* line : {"--niveaux=", "--questions=", "--serie=", "--quitter=", "--aides=", "melange, placer ou lire",
+                             "/virgolande/virgolande.conf"})
+        QVERIFY2(run.out.contains(QString::fromUtf8(line)), line);
 }
 
 QTEST_GUILESS_MAIN(TestStart)

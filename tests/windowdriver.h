@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 
 // The pupil's hand: a mouse, or a finger on a touch screen (or a whiteboard's pen).
 enum class Hand { mouse, finger };
@@ -212,7 +213,7 @@ public:
     {
         const Phase phase = state().phase;
         const bool inQuestion = phase == Phase::asking || phase == Phase::correcting;
-        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted);
+        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted, m_fm.game().settings());
     }
 
 protected:
@@ -249,9 +250,9 @@ private:
 
 // A shown, active window drawing its series from a fixed seed, and a pupil to play it.
 struct PlayedWindow {
-    explicit PlayedWindow(std::uint32_t seed)
+    explicit PlayedWindow(std::uint32_t seed, Settings settings = {})
         : random(seed)
-        , fm(random)
+        , fm(random, std::move(settings))
         , pupil(fm)
     {
         fm.show();

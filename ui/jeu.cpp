@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -139,10 +140,10 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
 
 } // namespace
 
-Tfm::Tfm(RandomSource& random, QWidget* parent)
+Tfm::Tfm(RandomSource& random, Settings settings, QWidget* parent)
     : QWidget(parent)
     , m_random(random)
-    , m_game(*this, random)
+    , m_game(*this, random, std::move(settings))
     , m_placement(m_game, *this)
 {
     setObjectName(QStringLiteral("fm"));
@@ -171,6 +172,7 @@ Tfm::Tfm(RandomSource& random, QWidget* parent)
     createShortcuts();
     bindEvents();
     FormCreate();
+    m_game.start();
     // Each control was placed as it was made.
     fitToScale();
 }

@@ -21,7 +21,7 @@ class Tfm : public QWidget, public ViewInterface {
     Q_OBJECT
 
 public:
-    explicit Tfm(RandomSource& random, QWidget* parent = nullptr);
+    explicit Tfm(RandomSource& random, Settings settings = {}, QWidget* parent = nullptr);
 
     const GameController& game() const { return m_game; }
     QWidget* control(Control control) const;

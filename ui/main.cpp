@@ -2,6 +2,7 @@
 #include "assets/artwork.h"
 #include "jeu.h"
 #include "model/random.h"
+#include "startoptions.h"
 
 #include <QApplication>
 
@@ -29,10 +30,26 @@ bool displayMissing(int argc, char* argv[])
 #endif
 }
 
+// Exit status for settings a teacher mistyped.
+constexpr int badSettingStatus = 2;
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Read before any display is needed: a teacher may ask for help, or mistype, anywhere.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const StartOptions options = readStartOptions(arguments);
+    if (options.help) {
+        std::fputs(helpText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (!options.parsed.error.empty()) {
+        std::fprintf(stderr, "virgolande : %s\n", options.parsed.error.c_str());
+        return badSettingStatus;
+    }
     if (displayMissing(argc, argv)) {
         std::fputs("virgolande : une session graphique est nécessaire pour lancer ce programme.\n", stderr);
         return 1;
@@ -46,7 +63,7 @@ int main(int argc, char* argv[])
     setUpApplication(app);
 
     RandomEngine random;
-    Tfm fm(random);
+    Tfm fm(random, options.parsed.settings);
     fm.showMaximized();
     return QApplication::exec();
 }

@@ -3,6 +3,9 @@
 mergeInto(LibraryManager.library, {
   vg_ready: function () { VG.ready(Module); },
   vg_addressSeed: function () { return VG.addressSeed(); },
+  vg_addressQueryLength: function () { return lengthBytesUTF8(window.location.search); },
+  vg_copyAddressQuery: function (buffer, size) { stringToUTF8(window.location.search, buffer, size); },
+  vg_showSettingsError: function (text) { VG.showSettingsError(UTF8ToString(text)); },
   vg_setVisible: function (control, visible) { VG.setVisible(control, visible !== 0); },
   vg_setLeft: function (control, left) { VG.setLeft(control, left); },
   vg_left: function (control) { return VG.left(control); },

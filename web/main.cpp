@@ -5,9 +5,12 @@
 #include "game/clickguard.h"
 #include "game/control.h"
 #include "game/placement.h"
+#include "game/settings.h"
 #include "model/random.h"
 
 #include <emscripten/emscripten.h>
+
+#include <string>
 
 namespace {
 
@@ -29,6 +32,22 @@ public:
 private:
     RandomEngine m_engine;
 };
+
+// The teacher's settings in the page's address. A bad one is said on the page, which then
+// plays as if none were given.
+Settings addressSettings()
+{
+    std::string query(static_cast<std::size_t>(vg_addressQueryLength()) + 1, '\0');
+    vg_copyAddressQuery(query.data(), static_cast<int>(query.size()));
+    query.pop_back();
+    SettingPairs pairs = queryPairs(query);
+    // The seed is the tests' (PageRandom), not a teacher's setting.
+    std::erase_if(pairs, [](const auto& pair) { return pair.first == "seed"; });
+    const ParsedSettings parsed = parseSettings(pairs);
+    if (!parsed.error.empty())
+        vg_showSettingsError(parsed.error.c_str());
+    return parsed.settings;
+}
 
 WebView* view = nullptr;
 
@@ -90,7 +109,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vg_state()
 int main()
 {
     static PageRandom random;
-    static WebView page(random);
+    static WebView page(random, addressSettings());
     view = &page;
     vg_ready();
     return 0;

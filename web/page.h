@@ -5,6 +5,11 @@ extern "C" {
 void vg_ready();
 // The seed named in the address (?seed=N), or -1.
 int vg_addressSeed();
+// The page's address query (what follows '?'), as its length in UTF-8 and then copied.
+int vg_addressQueryLength();
+void vg_copyAddressQuery(char* buffer, int size);
+// A teacher's setting the game could not take: the French line, above the level choice.
+void vg_showSettingsError(const char* text);
 void vg_setVisible(int control, int visible);
 void vg_setLeft(int control, int left);
 int vg_left(int control);

@@ -248,6 +248,15 @@ const VG = (() => {
     return seed !== null && /^\d{1,9}$/.test(seed) ? Number(seed) : -1;
   }
 
+  // After the controls, so that control n stays the stage's n-th element.
+  function showSettingsError(text) {
+    const line = document.createElement('p');
+    line.id = 'settings-error';
+    line.setAttribute('role', 'alert');
+    line.textContent = text;
+    stage.append(line);
+  }
+
   function ready(emscriptenModule) {
     module = emscriptenModule;
     document.documentElement.classList.add('ready');
@@ -273,7 +282,7 @@ const VG = (() => {
     pictures[control] = { width, height, shapes: Float64Array.from(shapes) };
   VGStart.onDensityChange(() => pictures.forEach((_, control) => paint(control)));
 
-  return { ready, addressSeed, setVisible, setLeft, left: (c) => lefts[c], setText,
+  return { ready, addressSeed, showSettingsError, setVisible, setLeft, left: (c) => lefts[c], setText,
            text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,
            showMessage, close, publish };
 })();

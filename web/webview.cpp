@@ -9,6 +9,7 @@
 #include "model/random.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -32,14 +33,15 @@ const char* phaseName(Phase phase)
 
 } // namespace
 
-WebView::WebView(RandomSource& random)
+WebView::WebView(RandomSource& random, Settings settings)
     : m_random(random)
-    , m_game(*this, random)
+    , m_game(*this, random, std::move(settings))
     , m_placement(m_game, *this)
 {
     // The page holds the controls already, built from the same table (writepage).
     showPrecision(Indicator::red);
     FormCreate();
+    m_game.start();
 }
 
 void WebView::FormCreate()

@@ -14,7 +14,7 @@ class RandomSource;
 // pupil's pointer and keys back here, in design pixels.
 class WebView final : public ViewInterface {
 public:
-    explicit WebView(RandomSource& random);
+    WebView(RandomSource& random, Settings settings);
 
     // A click on a control, by a pointer at `time` (milliseconds), or by a key (time < 0).
     void controlEvent(Control control, double time);

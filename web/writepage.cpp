@@ -3,6 +3,8 @@
 // inlined, so that the page draws the level choice and takes the pupil's first click
 // before the rest of its script and the game's code have loaded. Everything comes from
 // the same table and drawings as the desktop's.
+#include "pagetext.h"
+
 #include "assets/drawing.h"
 #include "game/clickguard.h"
 #include "game/controltable.h"
@@ -15,8 +17,6 @@
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -68,22 +68,6 @@ std::string flattened(const Drawing& drawing)
         }
     }
     return numbers + "]";
-}
-
-// Text for HTML content and double-quoted attributes.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 // The class of a control's element, which the page's style and script go by.
@@ -271,25 +255,6 @@ std::string pictures()
     return "[" + out + "]";
 }
 
-bool read(const char* path, std::string& text)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return bool(file);
-}
-
-// Puts what replaces the one place of marker; false when the page has no such place.
-bool fill(std::string& page, std::string_view marker, const std::string& with)
-{
-    const std::size_t at = page.find(marker);
-    if (at == std::string::npos || page.find(marker, at + 1) != std::string::npos)
-        return false;
-    page.replace(at, marker.size(), with);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -300,7 +265,7 @@ int main(int argc, char** argv)
     }
     std::string page;
     std::string script;
-    if (!read(argv[1], page) || !read(argv[2], script)) {
+    if (!readText(argv[1], page) || !readText(argv[2], script)) {
         std::fprintf(stderr, "writepage: cannot read %s or %s\n", argv[1], argv[2]);
         return 1;
     }
@@ -320,10 +285,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "writepage: %s lacks the places of the controls, the pictures and start.js\n", argv[1]);
         return 1;
     }
-    std::ofstream out(argv[3], std::ios::binary);
-    out << page;
-    out.close();
-    if (!out) {
+    if (!writeText(argv[3], page)) {
         std::fprintf(stderr, "writepage: cannot write %s\n", argv[3]);
         return 1;
     }

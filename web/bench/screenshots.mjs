@@ -1,6 +1,7 @@
 // Screenshots of the page for the README, taken by the tests' browser: the level choice
 // and a Placing question with A on a graduation at a desktop size, a correction at a
-// tablet size (portrait). Writes into the folder given as argument.
+// tablet size (portrait); the teacher's page with a session set. Writes into the folder
+// given as argument.
 import path from 'node:path';
 import { serve, launch, openGame, viewports } from '../tests/harness.mjs';
 
@@ -45,6 +46,16 @@ await tablet.page.screenshot({ path: path.join(out, 'web-tablet-message.png') })
 await tablet.dismiss();
 await tablet.page.screenshot({ path: path.join(out, 'web-tablet-correction.png') });
 await tablet.context.close();
+
+const teacher = await browser.newPage({ viewport: { width: 1100, height: 820 } });
+await teacher.goto(`${origin}/enseignant.html`);
+for (const level of ['1', '3'])
+  await teacher.uncheck(`input[name=niveaux][value="${level}"]`);
+await teacher.check('input[name=questions][value=placer]');
+await teacher.fill('#serie', 'CM2B');
+await teacher.check('input[name=quitter][value=non]');
+await teacher.screenshot({ path: path.join(out, 'web-teacher.png') });
+await teacher.close();
 
 await browser.close();
 server.close();

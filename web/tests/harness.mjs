@@ -48,17 +48,35 @@ export async function launch() {
   });
 }
 
-// Opens the game with a seed (the same series every time) and waits until it is ready.
-export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1 } = {}) {
+// Opens the game with a seed (the same series every time), and a teacher's settings
+// (name=value&...) if any, and waits until it is ready.
+export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1,
+                                                  settings = '' } = {}) {
   const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false, deviceScaleFactor: ratio,
                                              serviceWorkers: 'block' });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(`${origin}/?seed=${seed}`);
+  await page.goto(`${origin}/?seed=${seed}${settings ? `&${settings}` : ''}`);
   await page.evaluate(() => window.virgolande.ready);
   return { context, page, errors, ...driver(page) };
+}
+
+// Places A by pressing on the line: on the target's graduation, or one graduation further.
+export async function answer(g, right) {
+  const { page } = g;
+  const game = await g.state();
+  if (game.placing) {
+    const graduation = game.targetLeft + 10 + (right ? 0 : 20);
+    const point = await g.at(graduation + 0.5, 356);
+    await page.mouse.click(point.x, point.y);
+  } else {
+    await g.click('rep');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type(right ? game.abscissa : '?');
+  }
+  await g.click('valid');
 }
 
 // A level-1 game at its first question, of the wished kind: the first seed (from 1) that

@@ -7,6 +7,7 @@
 #include "placementcases.h"
 #include "scriptedrandom.h"
 #include "seeds.h"
+#include "settingscases.h"
 
 #include "game/gamecontroller.h"
 #include "model/decimaltext.h"
@@ -228,6 +229,17 @@ void imprecisePlacement()
           "the question stays open");
 }
 
+// The settings a teacher writes give the same settings, or the same French line, here as
+// on the desktop: the same table of cases.
+void settings()
+{
+    for (const SettingsCase& test : settingsCases) {
+        const ParsedSettings parsed = parseSettings(queryPairs(test.query));
+        check(parsed.error == test.error, std::string(test.name) + ": got the line \"" + parsed.error + "\"");
+        check(parsed.settings == test.expected, std::string(test.name) + ": the settings");
+    }
+}
+
 } // namespace
 
 // How a pupil's hand moves A, the double click, a finger's reach: the desktop's very tables.
@@ -262,6 +274,7 @@ int main()
     wholeSeries();
     imprecisePlacement();
     placement();
+    settings();
     std::printf("%d checks, %d failed\n", checks, failures);
     return failures == 0 ? 0 : 1;
 }

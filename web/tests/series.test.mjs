@@ -2,27 +2,11 @@
 // score, the jar and the messages checked after every step.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, snapshot, expectedVisible, finalMessage, wrongMessage, viewports } from './harness.mjs';
+import { serve, launch, openGame, snapshot, expectedVisible, finalMessage, wrongMessage, viewports, answer } from './harness.mjs';
 
 let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
 after(async () => { await browser.close(); server.close(); });
-
-// Places A by pressing on the line: on the target's graduation, or one graduation further.
-export async function answer(g, right) {
-  const { page } = g;
-  const game = await g.state();
-  if (game.placing) {
-    const graduation = game.targetLeft + 10 + (right ? 0 : 20);
-    const point = await g.at(graduation + 0.5, 356);
-    await page.mouse.click(point.x, point.y);
-  } else {
-    await g.click('rep');
-    await page.keyboard.press('Control+A');
-    await page.keyboard.type(right ? game.abscissa : '?');
-  }
-  await g.click('valid');
-}
 
 async function checkPhase(page, welcome, where) {
   const seen = await snapshot(page);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/level.h"
+#include "model/series.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// How a teacher shapes the exercise for a class. The defaults give the plain program.
+struct Settings {
+    std::array<bool, 3> levels{true, true, true};  // whether levels 1..3 are offered
+    QuestionKinds kinds = QuestionKinds::mixed;
+    std::string code;                               // series code; empty: a new series each time
+    bool quitShown = true;
+    bool aids = true;
+
+    bool offers(Level level) const { return levels[static_cast<std::size_t>(level) - 1]; }
+    // The level when it is the only one offered, else Level::none.
+    Level onlyLevel() const;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// A value a teacher may pick for a setting, and what it means to the class.
+struct SettingChoice {
+    std::string_view value;
+    std::string_view caption;
+};
+
+// One setting as a teacher types it: its French name, the values it takes, what it does.
+struct SettingInfo {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view values;
+    std::string_view defaultValue;
+    // The values to pick from, the default first; none for a typed value (the code).
+    std::span<const SettingChoice> choices;
+    // Whether several of the choices may be picked at once, written with commas.
+    bool several;
+    // False when the value is refused.
+    bool (*apply)(Settings& settings, std::string_view value);
+};
+
+std::span<const SettingInfo> settingInfos();
+
+inline constexpr std::size_t longestCode = 12;
+
+using SettingPairs = std::vector<std::pair<std::string, std::string>>;
+
+// Either settings, or the French line that names the first bad setting and what it takes
+// (and then the defaults).
+struct ParsedSettings {
+    Settings settings;
+    std::string error;
+};
+
+// A later value of a setting wins over an earlier one, which is then never read.
+ParsedSettings parseSettings(const SettingPairs& pairs);
+
+// The pairs of an address's query (what follows '?'), with %XX and '+' decoded.
+SettingPairs queryPairs(std::string_view query);
+
+// The seed a series code gives: FNV-1a over its bytes, the same on every machine.
+std::uint32_t seriesSeed(std::string_view code);
+
+// What the window shows of the code, so a teacher can read it back.
+std::string codeCaption(const Settings& settings);

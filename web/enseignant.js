@@ -1,0 +1,56 @@
+// The teacher's page: the settings chosen in the form (written into the page from the
+// game's own table when the site is built) become the link for the class, its QR code and
+// the desktop's command line. Nothing leaves the page: the QR code is drawn here.
+'use strict';
+
+(() => {
+  const form = document.getElementById('settings');
+  const link = document.getElementById('link');
+  const command = document.getElementById('command');
+  const problem = document.getElementById('problem');
+  const qr = document.getElementById('qr');
+
+  const checkable = (field) => field.type === 'checkbox' || field.type === 'radio';
+
+  // Only what differs from the page as written, which shows the game's defaults.
+  function chosenSettings() {
+    const pairs = [];
+    const wrong = [];
+    for (const fieldset of form.querySelectorAll('fieldset')) {
+      const fields = [...fieldset.querySelectorAll('input')];
+      const changed = fields.some((f) => (checkable(f) ? f.checked !== f.defaultChecked : f.value !== f.defaultValue));
+      const value = checkable(fields[0]) ? fields.filter((f) => f.checked).map((f) => f.value).join(',')
+        : fields[0].value.toUpperCase();
+      if (!fields.every((f) => f.checkValidity()) || (checkable(fields[0]) && !value))
+        wrong.push(`${fieldset.querySelector('legend').textContent} : ${fieldset.dataset.values}.`);
+      else if (changed)
+        pairs.push([fieldset.dataset.name, value]);
+    }
+    return { pairs, wrong };
+  }
+
+  function update() {
+    const { pairs, wrong } = chosenSettings();
+    problem.hidden = wrong.length === 0;
+    problem.textContent = wrong.join(' ');
+    document.getElementById('result').hidden = wrong.length > 0;
+    if (wrong.length)
+      return;
+    const address = new URL('./', window.location.href);
+    address.search = pairs.map(([name, value]) => `${name}=${value}`).join('&');
+    link.href = link.textContent = address.href;
+    command.textContent = ['virgolande', ...pairs.map(([name, value]) => `--${name}=${value}`)].join(' ');
+    const code = qrcode(0, 'M');
+    code.addData(address.href);
+    code.make();
+    qr.innerHTML = code.createSvgTag({ cellSize: 4, margin: 16, scalable: true });
+  }
+
+  form.addEventListener('input', update);
+  form.addEventListener('submit', (event) => event.preventDefault());
+  document.getElementById('copy').addEventListener('click', async () => {
+    await navigator.clipboard.writeText(link.href);
+    document.getElementById('copied').hidden = false;
+  });
+  update();
+})();
