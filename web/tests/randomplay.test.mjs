@@ -94,7 +94,14 @@ async function play(seed, events, viewport, touch) {
       await page.mouse.up();
       return `drag ${JSON.stringify(path)}`;
     },
-    async () => { const key = keys[below(keys.length)]; await page.keyboard.press(key); return `key ${key}`; },
+    async () => {
+      const key = keys[below(keys.length)];
+      // Space or Enter on a focused Quitter would end the play too.
+      if ((key === ' ' || key === 'Enter') && (await snapshot(page)).focused === 'quit')
+        return 'nothing';
+      await page.keyboard.press(key);
+      return `key ${key}`;
+    },
     async () => { const text = texts[below(texts.length)]; await page.keyboard.type(text); return `type ${text.slice(0, 10)}`; },
     async () => {                                    // on the spot Valider and OK share, once or twice
       const p = await design(496, 488);
