@@ -52,7 +52,9 @@ const VG = (() => {
     const at = designPoint(event);
     const phase = phases[event.type];
     if (phase === 1 && held === null) {
-      stage.style.cursor = cursors[module._vg_cursor(at.x, at.y)];
+      const cursor = cursors[module._vg_cursor(at.x, at.y)];
+      if (stage.style.cursor !== cursor)
+        stage.style.cursor = cursor;
       return;
     }
     if (phase > 0 && event.pointerId !== held)
@@ -60,9 +62,12 @@ const VG = (() => {
     const taken = module._vg_pointer(phase, design.pointers[event.pointerType] ?? design.pointers.mouse,
                                      event.pointerId, at.x, at.y, at.dragDistance);
     if (phase === 0 && taken) {
-      held = event.pointerId;
+      // A second finger while one drags is kept from the page, and moves nothing.
       event.preventDefault();
-      stage.setPointerCapture(event.pointerId);
+      if (held === null) {
+        held = event.pointerId;
+        stage.setPointerCapture(event.pointerId);
+      }
     } else if (phase >= 2) {
       held = null;
     }
