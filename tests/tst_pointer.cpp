@@ -10,7 +10,6 @@
 
 #include <QImage>
 #include <QStyleHints>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <optional>
@@ -46,6 +45,33 @@ void showAtScale(Tfm& fm, qreal scale)
         fm.zoomIn();
     QCOMPARE(fm.designScale(), scale);
 }
+
+// The first question, a Placing one, shown at `scale`.
+struct PlacingAtScale : Session {
+    explicit PlacingAtScale(qreal scale)
+        : Session(placingSeed())
+    {
+        pupil.start(Level::tenths);
+        showAtScale(fm, scale);
+    }
+};
+
+// A finger is served as touch, not as the mouse Qt would make of an unanswered touch; the
+// application's own setting comes back with the end of the test.
+class TouchServedAsTouch {
+public:
+    explicit TouchServedAsTouch(Hand hand)
+        : m_synthesise(QCoreApplication::testAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents))
+    {
+        QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, hand == Hand::mouse);
+    }
+    ~TouchServedAsTouch() { QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, m_synthesise); }
+    TouchServedAsTouch(const TouchServedAsTouch&) = delete;
+    TouchServedAsTouch& operator=(const TouchServedAsTouch&) = delete;
+
+private:
+    bool m_synthesise;
+};
 
 void addHands(const char* name, const std::function<void(QTestData&)>& row)
 {
@@ -103,18 +129,13 @@ void TestPointer::gesturesArriveAtTheirDesignPixel()
     QFETCH(qreal, scale);
     QFETCH(Hand, hand);
     QFETCH(int, row);
-    Session session(placingSeed());
+    PlacingAtScale session(scale);
     WindowDriver& pupil = session.pupil;
-    pupil.start(Level::tenths);
-    showAtScale(session.fm, scale);
     const GestureCase& planned = gestureCases[row];
     QSlider* slider = pupil.slider();
     slider->setValue(planned.start);
     pupil.widget(Control::valid)->setFocus();
-    const bool synthesise = QCoreApplication::testAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents);
-    QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, hand == Hand::mouse);
-    const auto restore = qScopeGuard(
-        [synthesise] { QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, synthesise); });
+    const TouchServedAsTouch served(hand);
 
     // Whole window pixels; the game gets the design point each of them stands for.
     const QPoint pressAt = (QPointF(planned.x, planned.y) * scale).toPoint();
@@ -168,10 +189,8 @@ void TestPointer::pressBesideAGraduationIsOnIt()
     QFETCH(qreal, scale);
     QFETCH(Hand, hand);
     QFETCH(int, dx);
-    Session session(placingSeed());
+    PlacingAtScale session(scale);
     WindowDriver& pupil = session.pupil;
-    pupil.start(Level::tenths);
-    showAtScale(session.fm, scale);
     // Graduation 20 at x 492 (position 420); a finger let go beside it leaves A right on it.
     const QPoint at = (QPointF(graduationX(20) + dx, 360) * scale).toPoint();
     pupil.tap(hand, at);
@@ -195,10 +214,7 @@ void TestPointer::pressOnALabelledTickIsOnTheLine()
     Session session(seedWithFirst(Level::tenths, true));
     WindowDriver& pupil = session.pupil;
     pupil.start(Level::tenths);
-    const bool synthesise = QCoreApplication::testAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents);
-    QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, hand == Hand::mouse);
-    const auto restore = qScopeGuard(
-        [synthesise] { QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, synthesise); });
+    const TouchServedAsTouch served(hand);
 
     // The tick's bar covers the graduation at its left + 1.
     const int graduation = graduationLeft(a, pupil.q().shift) + 1;
