@@ -17,9 +17,11 @@ build "$project_dir/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG
     ctest --output-on-failure --timeout 600)
 
 # The browser edition: the model's and controller's rules under Node, then the page in
-# Debian's chromium driven by playwright-core (pinned in web/tests/package-lock.json).
+# Debian's chromium driven by playwright-core (pinned in web/tests/package-lock.json), and
+# in Firefox ESR and WebKitGTK (Safari's engine, through its own WebDriver).
 source "$project_dir/scripts/web-common.sh"
 need_web_tools
+need_packages firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0
 build_web "$project_dir/build-web-tests" -DBUILD_TESTING=ON
 (cd "$project_dir/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
 (cd "$project_dir/build-web-tests" && ctest --output-on-failure --timeout 900)

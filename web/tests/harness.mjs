@@ -1,10 +1,12 @@
-// What every browser test needs: the built site served on 127.0.0.1, Debian's chromium
-// driven by playwright-core, and the game's published state to know the right answers.
+// What every browser test needs: the built site served on 127.0.0.1, a browser (Debian's
+// chromium by default, else the engine VIRGOLANDE_ENGINE names) and the game's published
+// state to know the right answers.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { inflateSync } from 'node:zlib';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { chromium, firefox } from 'playwright-core';
+import { launchWebKit } from './webkit.mjs';
 
 export const site = process.env.VIRGOLANDE_SITE;
 if (!site)
@@ -39,8 +41,20 @@ export const viewports = {
   tablet: { width: 820, height: 1180 },
 };
 
-// playwright-core gives every launch a fresh, temporary profile of its own.
+// chromium, firefox (Debian's ESR, over WebDriver BiDi) or webkit (WebKitGTK).
+export const engine = process.env.VIRGOLANDE_ENGINE || 'chromium';
+// What only Chromium lets a test do (touch emulation, the accessibility tree, device pixel
+// ratios): a test that needs it is skipped elsewhere, with this reason.
+export const chromiumOnly = engine !== 'chromium' && `Chromium only, not ${engine}`;
+// Mouse, and touch where it can be emulated: whether a gesture is played by a finger.
+export const byFinger = chromiumOnly ? [false] : [false, true];
+
+// Every launch has a fresh, temporary profile of its own.
 export async function launch() {
+  if (engine === 'firefox')
+    return firefox.launch({ channel: 'moz-firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr' });
+  if (engine === 'webkit')
+    return launchWebKit();
   return chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -68,9 +82,10 @@ export async function answer(g, right) {
   const { page } = g;
   const game = await g.state();
   if (game.placing) {
-    const graduation = game.targetLeft + 10 + (right ? 0 : 20);
-    const point = await g.at(graduation + 0.5, 356);
-    await page.mouse.click(point.x, point.y);
+    // A's cross (9.5 right of its left) onto the graduation, at the whole page pixel nearest
+    // it, as a mouse is: within half a pixel of the graduation at any size.
+    const point = await g.at(game.targetLeft + 9.5 + (right ? 0 : 20), 356);
+    await page.mouse.click(Math.round(point.x), Math.round(point.y));
   } else {
     await g.click('rep');
     await page.keyboard.press('Control+A');
@@ -245,6 +260,11 @@ export async function touchDrag(page, points) {
 // Keys of the numeric keypad with Num Lock on, as a keyboard sends them: digits and the
 // decimal key, which types "." on a French keyboard.
 export async function keypad(page, keys) {
+  if (chromiumOnly) {
+    for (const key of keys)
+      await page.keyboard.press(key === '.' ? 'NumpadDecimal' : `Numpad${key}`);
+    return;
+  }
   const cdp = await page.context().newCDPSession(page);
   for (const key of keys) {
     const code = key === '.' ? 'NumpadDecimal' : `Numpad${key}`;

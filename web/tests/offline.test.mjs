@@ -9,28 +9,29 @@ before(async () => { ({ server, origin } = await serve()); browser = await launc
 after(async () => { await browser.close(); server.close(); });
 
 test('first visit, then offline play', async () => {
-  // After one visit the service worker has kept everything: the page loads and plays with the network gone.
+  // After one visit the service worker has kept everything: the page loads and plays with the server gone.
   const context = await browser.newContext({ viewport: viewports.desktop });
-  const requests = [];
-  context.on('request', (request) => requests.push(request.url()));
   const page = await context.newPage();
   await page.goto(`${origin}/`);
   await page.evaluate(() => window.virgolande.ready);
   await page.evaluate(() => navigator.serviceWorker.ready);
   // Let the worker finish keeping its copies.
   await page.waitForFunction(async () => (await (await caches.open('virgolande')).keys()).length >= 9);
-  assert.deepEqual(requests.filter((url) => !url.startsWith(origin) && !url.startsWith('data:')), [],
+  const fetched = await page.evaluate(() => [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)]);
+  assert.deepEqual(fetched.filter((url) => !url.startsWith(origin) && !url.startsWith('data:')), [],
                    'no request to another site');
 
-  const manifest = await (await page.request.get(`${origin}/manifest.webmanifest`)).json();
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest', { cache: 'no-store' })).json());
   assert.equal(manifest.lang, 'fr');
   assert.equal(manifest.display, 'standalone');
   for (const icon of manifest.icons) {
-    const response = await page.request.get(`${origin}/${icon.src}`);
-    assert.equal(response.status(), 200, icon.src);
+    const status = await page.evaluate(async (src) => (await fetch(src, { cache: 'no-store' })).status, icon.src);
+    assert.equal(status, 200, icon.src);
   }
 
-  await context.setOffline(true);
+  // The school's server gone, as every engine can be shown it.
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
   await page.reload();
   await page.evaluate(() => window.virgolande.ready);
   const g = driver(page);

@@ -3,7 +3,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { serve, launch, openGame, openAtFirstQuestion, snapshot, expectedVisible, touchDrag, wrongMessage, impreciseMessage, viewports }
+import { serve, launch, openGame, openAtFirstQuestion, snapshot, expectedVisible, touchDrag, wrongMessage, impreciseMessage, viewports,
+         chromiumOnly, byFinger }
   from './harness.mjs';
 
 let server, origin, browser;
@@ -86,7 +87,7 @@ async function gesture(g, { x, y, dx }, touch) {
 const whole = ({ x, y, dx }) => [x, y, dx].every(Number.isInteger);
 
 for (const input of ['mouse', 'touch']) {
-  test(`the gestures' table on A, the line and the slider, by ${input}`, async (t) => {
+  test(`the gestures' table on A, the line and the slider, by ${input}`, { skip: input === 'touch' && chromiumOnly }, async (t) => {
     // Each press, drag and release gives the position the game gives it on the desktop, and A and the disc follow.
     const g = await gameAtFirstQuestion({ viewport: exact, touch: input === 'touch' }, true);
     for (const row of gestures.filter((row) => input === 'mouse' || whole(row))) {
@@ -113,10 +114,11 @@ for (const input of ['mouse', 'touch']) {
 const scaled = [1, 1.25, 2].map((scale) => ({ scale, viewport: { width: 1024 * scale, height: Math.ceil(718 * scale) } }));
 
 for (const { scale, viewport } of scaled) {
-  test(`a press beside a graduation is on it, at x${scale}`, async () => {
+  // Only Chromium keeps a pointer's fractions of a CSS pixel (Firefox rounds them).
+  test(`a press beside a graduation is on it, at x${scale}`, { skip: !Number.isInteger(scale) && chromiumOnly }, async () => {
     // One design pixel left or right of graduation 20 (x 492), a press gives the desktop's positions: 419, 420, 421;
     // a finger let go there leaves A on the graduation, 420.
-    for (const touch of [false, true]) {
+    for (const touch of byFinger) {
       const g = await gameAtFirstQuestion({ viewport, touch }, true);
       for (const dx of [-1, 0, 1]) {
         await gesture(g, { x: 492 + dx, y: 360, dx: 0 }, touch);
@@ -144,7 +146,7 @@ test('presses on A and the line do nothing outside a Placing question', async ()
   await placing.dismiss();
   cases.push({ g: placing, where: 'correction' });
   for (const { g, where } of cases) {
-    for (const touch of [false, true]) {
+    for (const touch of byFinger) {
       const before = await snapshot(g.page);
       const a = before.pointA + 9.5;
       for (const path of [{ x: a, y: 353, dx: 60 }, { x: 300.5, y: 356, dx: 0 }, { x: 600.5, y: 356, dx: 100 }])
