@@ -29,7 +29,7 @@ std::string finalMessage(int score, bool aids)
     return message;
 }
 
-std::string_view helpText()
+std::string_view helpMessage()
 {
     return "Placer le point A : faites glisser A avec la souris ou le doigt, ou cliquez sur la droite, "
            "ou utilisez le curseur sous la droite. Au clavier, les flèches déplacent A un peu, "

@@ -41,4 +41,4 @@ std::string finalMessage(int score, bool aids);
 std::string encouragement(int score);
 
 // The help that "?" and F1 open.
-std::string_view helpText();
+std::string_view helpMessage();

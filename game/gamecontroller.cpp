@@ -188,7 +188,7 @@ void GameController::quitClick()
 void GameController::aideClick()
 {
     if (m_settings.aids && !m_state.messageOpen)
-        tell(std::string(helpText()));
+        tell(std::string(helpMessage()));
 }
 
 void GameController::tell(const std::string& message)

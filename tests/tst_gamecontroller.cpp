@@ -740,13 +740,13 @@ void TestGameController::helpOpensAsAMessage()
     game.start(Level::tenths);
     const GameState before = game.state();
     game.controller.aideClick();
-    const std::vector<std::string> help{std::string(helpText())};
+    const std::vector<std::string> help{std::string(helpMessage())};
     QCOMPARE(game.view.messages, aids ? help : std::vector<std::string>{});
     QCOMPARE(game.state().phase, before.phase);
     QCOMPARE(game.state().questionIndex, before.questionIndex);
     QCOMPARE(game.visible(), game.expectedVisible());
     if (aids) {
-        const std::string text(helpText());
+        const std::string text(helpMessage());
         for (const char* topic : {"CTRL", "virgule", "zéro", "bocal", "disque"})
             QVERIFY2(text.find(topic) != std::string::npos, topic);
     }

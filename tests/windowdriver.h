@@ -250,7 +250,7 @@ private:
 
 // A shown, active window drawing its series from a fixed seed, and a pupil to play it.
 struct PlayedWindow {
-    explicit PlayedWindow(std::uint32_t seed, Settings settings = {})
+    explicit PlayedWindow(std::uint32_t seed, Settings settings = describedSettings())
         : random(seed)
         , fm(random, std::move(settings))
         , pupil(fm)

@@ -12,6 +12,7 @@
 #include "pushbutton.h"
 #include "slider.h"
 
+#include "game/aids.h"
 #include "game/controltable.h"
 #include "game/eventbindings.h"
 #include "game/palette.h"
@@ -21,11 +22,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QtMath>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -203,6 +204,8 @@ void Tfm::createControls()
     // The answer box is named by the question above it, which changes for the correction.
     static_cast<QLabel*>(control(Control::consigne))->setBuddy(control(Control::rep));
     showPrecision(Indicator::red);
+    if (m_game.settings().aids)
+        as<Jar>(Control::jarre)->setMarks(jarMarks);
 }
 
 void Tfm::createShortcuts()
@@ -226,6 +229,8 @@ void Tfm::createShortcuts()
     bind(QKeySequence::keyBindings(QKeySequence::ZoomOut) << ctrl(Qt::Key_Minus) << ctrl(Qt::Key_Minus, Qt::KeypadModifier),
          &Tfm::zoomOut);
     bind({ctrl(Qt::Key_0), ctrl(Qt::Key_0, Qt::KeypadModifier)}, &Tfm::resetZoom);
+    // F1 asks for the help as "?" does; the game decides whether there is one.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { m_game.aideClick(); });
 }
 
 // How much the design may grow or must shrink to fill the window.
@@ -513,10 +518,6 @@ void Tfm::showMessage(const std::string& text)
     // A dialog is a window of its own and does not inherit the pupil-sized font nor the colours.
     box.setFont(font());
     box.setPalette(palette());
-    // Wide enough for its whole title, which window managers otherwise cut to "V…DE".
-    auto* grid = static_cast<QGridLayout*>(box.layout());
-    grid->addItem(new QSpacerItem(qRound(320 * m_scale), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
     // Not a modal dialog: the platform would then refuse to close the window behind it. The
     // window ignores the pupil's input itself until OK, and the handler goes on after it.
     box.setWindowModality(Qt::NonModal);
@@ -525,6 +526,7 @@ void Tfm::showMessage(const std::string& text)
     QEventLoop loop;
     connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
     box.show();
+    placeMessage(box);
     box.activateWindow();
     loop.exec(QEventLoop::DialogExec);
     qApp->removeEventFilter(this);
@@ -532,6 +534,24 @@ void Tfm::showMessage(const std::string& text)
     // Take the keyboard back: not every window manager hands it to the window a closed box leaves.
     if (isVisible())
         activateWindow();
+}
+
+// As wide as the place the game keeps for messages, under the line, and no taller than it
+// needs; the box sizes itself as it shows, so this comes after.
+void Tfm::placeMessage(QMessageBox& box) const
+{
+    const QRect place = windowRect(messagePlace);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setWordWrap(true);
+    box.setFixedSize(place.width(), std::min(place.height(), box.heightForWidth(place.width())));
+    box.move(mapToGlobal(place.topLeft()));
+}
+
+QRect Tfm::windowRect(const DesignRect& rect) const
+{
+    const QPointF from = windowPoint(QPointF(rect.left, rect.top));
+    const QPointF to = windowPoint(QPointF(rect.right(), rect.bottom()));
+    return QRect(QPoint(qCeil(from.x()), qCeil(from.y())), QPoint(qFloor(to.x()) - 1, qFloor(to.y()) - 1));
 }
 
 bool Tfm::eventFilter(QObject* watched, QEvent* event)
