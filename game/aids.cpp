@@ -31,12 +31,10 @@ std::string finalMessage(int score, bool aids)
 
 std::string_view helpMessage()
 {
-    return "Placer le point A : faites glisser A avec la souris ou le doigt, ou cliquez sur la droite, "
-           "ou utilisez le curseur sous la droite. Au clavier, les flèches déplacent A un peu, "
-           "CTRL et les flèches le mènent à la graduation suivante. Quand le disque est vert, A est "
-           "sur une graduation : vous pouvez valider.\n\n"
-           "Écrire un nombre décimal : une virgule (pas un point) entre la partie entière et les "
-           "décimales, sans zéro inutile au début ni à la fin. On écrit 4,7 et non 4.7, 4,70 ou 04,7 ; "
-           "on écrit 0,3 et non ,3.\n\n"
-           "Le bocal se remplit d'un trait à chaque bonne réponse : il a dix traits, un par question.";
+    return "Placer A : faites glisser A, ou cliquez sur la droite, ou utilisez le curseur dessous. "
+           "Au clavier, les flèches déplacent A d'un pixel, CTRL et les flèches jusqu'à la graduation "
+           "suivante. Le disque est vert quand A est sur une graduation : vous pouvez valider.\n"
+           "Écrire un nombre : une virgule, pas un point, et aucun zéro inutile au début ou à la fin. "
+           "On écrit 4,7 et non 4.7, 4,70 ou 04,7 ; on écrit 0,3 et non ,3.\n"
+           "Le bocal a dix traits : il se remplit d'un trait à chaque bonne réponse.";
 }

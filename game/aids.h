@@ -26,9 +26,9 @@ struct DesignRect {
 };
 
 // Where every message box opens: below the band of the line (its ticks, point A, the red
-// marker, the slider) and the answer box above it, within the design. A box is as wide as
-// this and no taller.
-inline constexpr DesignRect messagePlace{112, 424, 800, 288};
+// marker, the slider) and the answer box above it, within the design. A box opens at its
+// top, centred across it, and is no wider.
+inline constexpr DesignRect messagePlace{112, 416, 800, 296};
 
 // "Question 3 sur 10".
 std::string questionCaption(int index);

@@ -368,7 +368,11 @@ void TestScreens::messagesOpenClearOfTheLine()
         const QRect inWindow(fm.mapFromGlobal(frame.topLeft()), frame.size());
         const QString where = message.left(20) + QStringLiteral(" at scale %1").arg(fm.designScale());
         QVERIFY2(fm.rect().contains(inWindow), qPrintable(where));
-        QCOMPARE(inWindow.topLeft(), fm.windowRect(messagePlace).topLeft());
+        const QRect place = fm.windowRect(messagePlace);
+        QCOMPARE(inWindow.top(), place.top());
+        QVERIFY2(place.contains(inWindow), qPrintable(where + QStringLiteral(" %1,%2 %3x%4 in %5,%6 %7x%8").arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height()).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
+        // Centred across the place, and as wide as it unless the screen is narrower.
+        QVERIFY2(std::abs(inWindow.center().x() - place.center().x()) <= 1, qPrintable(where));
         std::vector<QRect> covered;
         for (Control control : line) {
             if (fm.control(control)->isVisible())
@@ -398,7 +402,7 @@ void TestScreens::messagesOpenClearOfTheLine()
     }
     QCOMPARE(pupil.messages.size(), 5);
     QVERIFY(pupil.messages.front().startsWith(QStringLiteral("Le placement")));
-    QVERIFY(pupil.messages[2].startsWith(QStringLiteral("Placer le point A")));
+    QVERIFY(pupil.messages[2].startsWith(QStringLiteral("Placer A")));
     QVERIFY(pupil.messages.back().startsWith(QStringLiteral("C'est terminé")));
 }
 

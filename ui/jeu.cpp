@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QLocale>
 #include <QtMath>
 #include <QMessageBox>
@@ -518,6 +519,7 @@ void Tfm::showMessage(const std::string& text)
     // A dialog is a window of its own and does not inherit the pupil-sized font nor the colours.
     box.setFont(font());
     box.setPalette(palette());
+    widenMessage(box);
     // Not a modal dialog: the platform would then refuse to close the window behind it. The
     // window ignores the pupil's input itself until OK, and the handler goes on after it.
     box.setWindowModality(Qt::NonModal);
@@ -536,15 +538,31 @@ void Tfm::showMessage(const std::string& text)
         activateWindow();
 }
 
-// As wide as the place the game keeps for messages, under the line, and no taller than it
-// needs; the box sizes itself as it shows, so this comes after.
+// At the top of the place the game keeps for messages, under the line, centred across it.
+// The box sizes itself as it shows (and again on every layout), so its width comes from
+// its content: a spacer as wide as the place, which also leaves room for its whole title.
+void Tfm::widenMessage(QMessageBox& box) const
+{
+    auto* grid = static_cast<QGridLayout*>(box.layout());
+    const QMargins margins = grid->contentsMargins();
+    // The box's own columns keep a spacing beside the spacer.
+    const int room = windowRect(messagePlace).width() - margins.left() - margins.right() - std::max(0, grid->horizontalSpacing());
+    grid->addItem(new QSpacerItem(room, 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// A window's place is its frame's: the window manager's title bar at the place's top too. The
+// frame is known only once the box is on screen, so this comes again when it is activated.
 void Tfm::placeMessage(QMessageBox& box) const
 {
     const QRect place = windowRect(messagePlace);
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setWordWrap(true);
-    box.setFixedSize(place.width(), std::min(place.height(), box.heightForWidth(place.width())));
-    box.move(mapToGlobal(place.topLeft()));
+    const QPoint frame = mapToGlobal(
+        QPoint(place.left() + std::max(0, place.width() - box.frameGeometry().width()) / 2, place.top()));
+    box.move(frame);
+    // Where the platform puts a window's client area at the point moved to.
+    if (!box.windowHandle()->frameMargins().isNull())
+        box.windowHandle()->setFramePosition(frame);
 }
 
 QRect Tfm::windowRect(const DesignRect& rect) const
@@ -557,6 +575,10 @@ QRect Tfm::windowRect(const DesignRect& rect) const
 bool Tfm::eventFilter(QObject* watched, QEvent* event)
 {
     // The window restored or brought back while a message waits: the keyboard goes to the message.
+    if (event->type() == QEvent::WindowActivate && m_message && watched == m_message) {
+        placeMessage(*m_message);
+        return false;
+    }
     if (event->type() == QEvent::WindowActivate && watched == this && m_message) {
         QMetaObject::invokeMethod(m_message, &QWidget::activateWindow, Qt::QueuedConnection);
         return false;

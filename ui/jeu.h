@@ -81,6 +81,7 @@ private:
     void bindEvents();
     void FormCreate();
     void showPrecision(Indicator colour);
+    void widenMessage(QMessageBox& box) const;
     void placeMessage(QMessageBox& box) const;
 
     template <class Widget>
