@@ -157,5 +157,12 @@ std::string placingExplanation(int markerLeft, const Question& q)
 
 std::string typedCaption(std::string_view typed)
 {
-    return "Vous avez écrit : " + std::string(typed);
+    // A long text is cut, on a character's first byte, so that the line keeps to its place.
+    std::size_t end = typed.size();
+    if (typed.size() > longestTypedShown) {
+        end = longestTypedShown;
+        while (end > 0 && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    return "Vous avez écrit : " + std::string(typed.substr(0, end)) + (end < typed.size() ? "…" : "");
 }

@@ -3,6 +3,7 @@
 #include "model/level.h"
 #include "model/series.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,5 +18,7 @@ std::string readingExplanation(std::string_view typed, std::uint32_t expected, L
 // which side. Point A's left is within a pixel of a graduation, or the placing was refused.
 std::string placingExplanation(int markerLeft, const Question& q);
 
-// What the correction of a reading recalls of the pupil's answer.
+// What the correction of a reading recalls of the pupil's answer: its first bytes only when
+// it is longer than this.
+inline constexpr std::size_t longestTypedShown = 24;
 std::string typedCaption(std::string_view typed);

@@ -15,6 +15,8 @@ private slots:
     void reading();
     void placing_data();
     void placing();
+    void typedText_data();
+    void typedText();
 };
 
 void TestExplanation::reading_data()
@@ -53,6 +55,26 @@ void TestExplanation::placing()
     QVERIFY(onGraduation(left - sliderOffset));
     QVERIFY(!placementIsRight(left, test.question));
     QCOMPARE(QString::fromStdString(placingExplanation(left, test.question)), QString::fromUtf8(test.line));
+}
+
+void TestExplanation::typedText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("as typed") << " 13,170" << "Vous avez écrit :  13,170";
+    QTest::newRow("nothing") << "" << "Vous avez écrit : ";
+    QTest::newRow("24 characters kept") << QString(24, u'7') << "Vous avez écrit : " + QString(24, u'7');
+    QTest::newRow("longer, cut") << QString(10000, u'7') << "Vous avez écrit : " + QString(24, u'7') + u'…';
+    // 23 digits and a two-byte letter across the cut: the letter goes whole.
+    QTest::newRow("cut before a letter") << QString(23, u'1') + QStringLiteral("éé") << "Vous avez écrit : " + QString(23, u'1') + u'…';
+}
+
+void TestExplanation::typedText()
+{
+    // The correction recalls the pupil's own text, cut when long, never inside a character.
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QCOMPARE(QString::fromStdString(typedCaption(typed.toStdString())), caption);
 }
 
 QTEST_APPLESS_MAIN(TestExplanation)
