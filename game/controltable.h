@@ -73,6 +73,14 @@ inline constexpr std::array<ControlRow, controlCount> controlTable = [] {
         {Control::rep, "rep", edit, 344, 224, 73, 31, "", "", false},
         // The series code a teacher set, in a corner where a pupil hardly looks.
         {Control::serie, "serie", label, 8, 688, 160, 23, "", "", false},
+        // The learning aids, where they cover no other control: the question's number under
+        // Nouvelle série, the score beside the jar, the help beside Quitter, and the
+        // correction's lines under the instruction and under Valider.
+        {Control::numero, "numero", label, 424, 176, 200, 23, "", "", false},
+        {Control::note, "note", label, 896, 264, 100, 23, "", "", false},
+        {Control::aide, "aide", button, 920, 576, 33, 33, "?", "", false},
+        {Control::ecrit, "ecrit", label, 56, 264, 560, 23, "", "", false},
+        {Control::explication, "explication", label, 56, 536, 900, 23, "", "", false},
     }};
 }();
 
@@ -107,11 +115,12 @@ struct AccessibleName {
     Control control;
     std::string_view name;
 };
-inline constexpr std::array<AccessibleName, 4> accessibleNames{{
+inline constexpr std::array<AccessibleName, 5> accessibleNames{{
     {Control::dg, "droite graduée"},
     {Control::pt, "point A"},
     {Control::pt2, "point A, à la bonne place"},
     {Control::jarre, "Votre score"},
+    {Control::aide, "Aide"},
 }};
 
 // A screen reader cannot see the precision disc's colour: the disc and the slider moving
@@ -128,4 +137,5 @@ inline std::string precisionName(std::string_view prefix, Indicator colour)
 inline constexpr std::array tabOrder{
     Control::asklevel, Control::level1, Control::level2, Control::level3, Control::depart,
     Control::potard, Control::valid, Control::ok, Control::jarre, Control::quit, Control::rep,
+    Control::aide,
 };

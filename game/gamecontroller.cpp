@@ -1,5 +1,8 @@
 #include "gamecontroller.h"
 
+#include "aids.h"
+#include "explanation.h"
+
 #include "model/decimaltext.h"
 #include "model/geometry.h"
 #include "model/random.h"
@@ -61,6 +64,8 @@ void GameController::start()
     }
     if (!m_settings.quitShown)
         m_view.setShown(Control::quit, false);
+    if (m_settings.aids)
+        m_view.setShown(Control::aide, true);
     if (!m_settings.code.empty()) {
         m_view.setText(Control::serie, codeCaption(m_settings));
         m_view.setShown(Control::serie, true);
@@ -167,6 +172,8 @@ void GameController::okClick()
     if (m_state.phase != Phase::correcting)
         return;
     m_view.setShown(Control::pt2, false);
+    m_view.setShown(Control::ecrit, false);
+    m_view.setShown(Control::explication, false);
     m_view.setShown(Control::ok, false);
     m_view.setShown(Control::valid, true);
     m_state.phase = Phase::asking;
@@ -176,6 +183,12 @@ void GameController::okClick()
 void GameController::quitClick()
 {
     m_view.closeWindow();
+}
+
+void GameController::aideClick()
+{
+    if (m_settings.aids && !m_state.messageOpen)
+        tell(std::string(helpMessage()));
 }
 
 void GameController::tell(const std::string& message)
@@ -199,6 +212,16 @@ void GameController::showExercise(bool visible)
                             Control::indic, Control::valid, Control::dg})
         m_view.setShown(control, visible);
     m_view.setShown(Control::rep, false);
+    showProgress(visible);
+}
+
+void GameController::showProgress(bool visible)
+{
+    if (!m_settings.aids)
+        return;
+    m_view.setText(Control::note, scoreCaption(m_state.score));
+    m_view.setShown(Control::numero, visible);
+    m_view.setShown(Control::note, visible);
 }
 
 void GameController::showPlacementTools(bool visible)
@@ -242,6 +265,8 @@ void GameController::askQuestion()
     m_state.phase = Phase::asking;
     for (int a = 1; a <= 4; ++a)
         showGraduation(a, true);
+    if (m_settings.aids)
+        m_view.setText(Control::numero, questionCaption(m_state.questionIndex));
 
     const Question& q = currentQuestion();
     const bool placing = q.isPlacing();
@@ -271,6 +296,8 @@ void GameController::firstQuestion()
 
 void GameController::showCorrection()
 {
+    // The pupil's own text, before the right one takes its place in the answer box.
+    const std::string typed = m_view.text(Control::rep);
     tell(wrongAnswer);
     m_state.phase = Phase::correcting;
     m_view.setShown(Control::ok, true);
@@ -284,19 +311,37 @@ void GameController::showCorrection()
         m_view.setText(Control::consigne, correctionCaption);
         m_view.setText(Control::rep, abscissaText(q, m_state.level));
     }
+    explain(typed);
+}
+
+void GameController::explain(const std::string& typed)
+{
+    if (!m_settings.aids)
+        return;
+    const Question& q = currentQuestion();
+    if (q.isPlacing()) {
+        m_view.setText(Control::explication, placingExplanation(m_view.left(Control::pt), q));
+    } else {
+        m_view.setText(Control::ecrit, typedCaption(typed));
+        m_view.setShown(Control::ecrit, true);
+        m_view.setText(Control::explication, readingExplanation(typed, q.target, m_state.level));
+    }
+    m_view.setShown(Control::explication, true);
 }
 
 void GameController::goodAnswer()
 {
     ++m_state.score;
     m_view.setPosition(Control::jarre, m_view.position(Control::jarre) + 1);
+    if (m_settings.aids)
+        m_view.setText(Control::note, scoreCaption(m_state.score));
     nextOrFinish();
 }
 
 void GameController::nextOrFinish()
 {
     if (m_state.questionIndex >= questionsPerSeries) {
-        tell("C'est terminé, votre score est " + std::to_string(m_state.score) + " sur 10");
+        tell(finalMessage(m_state.score, m_settings.aids));
         resetGame();
         return;
     }

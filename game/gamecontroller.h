@@ -44,6 +44,8 @@ public:
     void validClick();
     void okClick();
     void quitClick();
+    // "?" or F1: the help, as a message.
+    void aideClick();
 
 private:
     void chooseLevel(Level level);
@@ -55,6 +57,9 @@ private:
     void showExercise(bool visible);
     void showPlacementTools(bool visible);
     void showGraduation(int a, bool visible);
+    // With the aids: the question's number and the score in figures, shown with the exercise.
+    void showProgress(bool visible);
+    void explain(const std::string& typed);
 
     void resetGame();
     void askQuestion();

@@ -2,7 +2,8 @@
 # Plays VIRGOLANDE on private X servers (Xvfb) with real mouse and key events and saves
 # screenshots: the level choice, point A dragged onto a graduation (the disc green), a
 # Placing question with A let go on a graduation, and a correction; the window on a dark
-# desktop; a Placing question on a small screen and on a whiteboard's large one.
+# desktop; a Placing question on a small screen and on a whiteboard's large one; the aids:
+# a wrong reading and a wrong placing explained, and the help.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick qt6ct
@@ -36,8 +37,9 @@ start_desktop() {
     sleep 1
 }
 
+# start_program [options...]: the program, with a teacher's options if any.
 start_program() {
-    "$project_dir/build/ui/virgolande" &
+    "$project_dir/build/ui/virgolande" "$@" &
     program=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VIRGOLANDE$' | head -n 1)
     sleep 0.5
@@ -145,5 +147,25 @@ start_program
 first_placing
 drag_to_first_graduation
 shot whiteboard
+stop_desktop
+# The aids, on the series of the code B at level 2: question 1 reads 4,96, question 2 places
+# 1,47 (its graduation at design x 392).
+start_desktop 1024x768
+start_program --niveaux=2 --serie=B
+click 484 128          # "Nouvelle série"
+click 380 240          # the answer box
+xdotool type --delay 100 "4,960"
+click "${valid[@]}"
+shot aid-message
+dismiss
+shot aid-reading
+click "${valid[@]}"    # OK, on Valider's place
+click 332 356          # three graduations left of 1,47
+click "${valid[@]}"
+dismiss
+shot aid-placing
+xdotool key F1
+shot aid-help
+dismiss
 stop_desktop
 echo "Screenshots saved in $out"

@@ -11,7 +11,9 @@
 // level choice offers the levels set, and one level alone stays on show, already chosen,
 // until the series starts; a Placing question has the slider and its disc, a Reading
 // question the answer box; a correction swaps Valider for OK and, when placing, adds
-// the red marker.
+// the red marker. With the aids, "?" shows throughout, the question's number and the
+// score in figures during a series, and a correction's lines (the pupil's text for a
+// reading, the line that explains) until OK.
 inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome, const Settings& settings = {})
 {
     std::set<Control> visible;
@@ -47,7 +49,24 @@ inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome
         visible.insert(phase == Phase::asking ? Control::valid : Control::ok);
         if (phase == Phase::correcting && placing)
             visible.insert(Control::pt2);
+        if (settings.aids) {
+            visible.insert({Control::numero, Control::note});
+            if (phase == Phase::correcting)
+                visible.insert(Control::explication);
+            if (phase == Phase::correcting && !placing)
+                visible.insert(Control::ecrit);
+        }
         break;
     }
+    if (settings.aids)
+        visible.insert(Control::aide);
     return visible;
+}
+
+// The teacher's aides=non: the screens exactly as described.
+inline Settings describedSettings()
+{
+    Settings settings;
+    settings.aids = false;
+    return settings;
 }

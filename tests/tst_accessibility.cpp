@@ -47,6 +47,7 @@ private slots:
     void readingNeverGivesTheAnswerAway_data();
     void readingNeverGivesTheAnswerAway();
     void messagesAreAlerts();
+    void correctionLinesAreRead();
 };
 
 void TestAccessibility::levelChoiceIsReadable()
@@ -108,16 +109,21 @@ void TestAccessibility::placingTellsPositionAndPrecision()
 void TestAccessibility::readingNeverGivesTheAnswerAway_data()
 {
     QTest::addColumn<Level>("level");
-    QTest::newRow("tenths") << Level::tenths;
-    QTest::newRow("hundredths") << Level::hundredths;
-    QTest::newRow("thousandths") << Level::thousandths;
+    QTest::addColumn<bool>("aids");
+    QTest::newRow("tenths") << Level::tenths << false;
+    QTest::newRow("hundredths") << Level::hundredths << false;
+    QTest::newRow("thousandths") << Level::thousandths << false;
+    QTest::newRow("hundredths, with the aids") << Level::hundredths << true;
 }
 
 void TestAccessibility::readingNeverGivesTheAnswerAway()
 {
     // In a Reading question no accessible text holds the expected abscissa; the answer box is named by the question.
     QFETCH(Level, level);
-    Session session(7);
+    QFETCH(bool, aids);
+    Settings settings = describedSettings();
+    settings.aids = aids;
+    Session session(7, settings);
     WindowDriver& pupil = session.pupil;
     pupil.start(level);
     int readings = 0;
@@ -154,6 +160,24 @@ void TestAccessibility::messagesAreAlerts()
     pupil.click(Control::valid);
     QVERIFY(checked);
     QCOMPARE(pupil.messages, QStringList{QStringLiteral("Le placement n'est pas assez précis. Décalez le point A.")});
+}
+
+void TestAccessibility::correctionLinesAreRead()
+{
+    // With the aids, a screen reader reads the question's number, the score, the pupil's own
+    // text and the line that explains a wrong reading.
+    Session session(seedWhere(Level::tenths, [](const Series& s) { return !s[1].isPlacing(); }), Settings{});
+    WindowDriver& pupil = session.pupil;
+    pupil.start(Level::tenths);
+    QCOMPARE(name(pupil.widget(Control::numero)), QStringLiteral("Question 1 sur 10"));
+    QCOMPARE(name(pupil.widget(Control::note)), QStringLiteral("0 / 10"));
+    pupil.typeAnswer(QStringLiteral("abc"));
+    pupil.click(Control::valid);
+    QCOMPARE(name(pupil.widget(Control::ecrit)), QStringLiteral("Vous avez écrit : abc"));
+    QCOMPARE(accessible(pupil.widget(Control::explication))->role(), QAccessible::StaticText);
+    QCOMPARE(name(pupil.widget(Control::explication)),
+             QStringLiteral("Ce n'est pas un nombre décimal : écrivez-le avec des chiffres et une seule virgule."));
+    QVERIFY(!accessible(pupil.widget(Control::explication))->state().invisible);
 }
 
 VIRGOLANDE_WINDOW_TEST_MAIN(TestAccessibility)

@@ -4,6 +4,10 @@
 #include "phases.h"
 #include "seeds.h"
 
+#include "explanationcases.h"
+
+#include "game/aids.h"
+#include "game/explanation.h"
 #include "game/settings.h"
 
 #include "game/gamecontroller.h"
@@ -20,13 +24,14 @@ namespace {
 const std::string imprecise = "Le placement n'est pas assez précis. Décalez le point A.";
 const std::string wrong = "Non, regardez...";
 
-std::string finalMessage(int score)
+std::string describedFinalMessage(int score)
 {
     return "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
 }
 
+// The described screens unless a test asks for the aids.
 struct Game : ControllerOnFakeView {
-    explicit Game(std::uint32_t seed = 1, Settings settings = {})
+    explicit Game(std::uint32_t seed = 1, Settings settings = describedSettings())
         : ControllerOnFakeView(seed, std::move(settings))
     {
     }
@@ -126,6 +131,14 @@ private slots:
     void settingsShapeTheGame();
     void levelNotOfferedIsIgnored();
     void codeGivesTheSameSeries();
+    void aidsShowProgress_data();
+    void aidsShowProgress();
+    void wrongReadingExplained_data();
+    void wrongReadingExplained();
+    void wrongPlacingExplained_data();
+    void wrongPlacingExplained();
+    void helpOpensAsAMessage_data();
+    void helpOpensAsAMessage();
 };
 
 void TestGameController::levelClickShowsNewSeriesAndUnchecks_data()
@@ -392,7 +405,7 @@ void TestGameController::wholeSeries()
         if (i < 10)
             QCOMPARE(game.view.position(Control::jarre), int(game.state().score));
     }
-    expectedMessages.push_back(finalMessage(score));
+    expectedMessages.push_back(describedFinalMessage(score));
 
     QCOMPARE(game.view.messages, expectedMessages);
     QCOMPARE(game.state().phase, Phase::choosingLevel);
@@ -424,7 +437,7 @@ void TestGameController::wrongLastAnswerCorrectsBeforeFinalMessage()
     QCOMPARE(game.visible(), game.expectedVisible());
 
     game.controller.okClick();
-    QCOMPARE(game.view.messages, (std::vector<std::string>{wrong, finalMessage(9)}));
+    QCOMPARE(game.view.messages, (std::vector<std::string>{wrong, describedFinalMessage(9)}));
     QCOMPARE(game.state().phase, Phase::choosingLevel);
     QCOMPARE(game.visible(), game.expectedVisible());
     QVERIFY(!game.view.at(Control::pt2).visible);
@@ -533,7 +546,7 @@ void TestGameController::settingsShapeTheGame()
     // A teacher's settings show in every phase, through two whole series: the levels
     // offered (one alone already chosen), the kinds asked, Quitter, the code.
     QFETCH(QString, query);
-    const ParsedSettings parsed = parseSettings(queryPairs(query.toStdString()));
+    const ParsedSettings parsed = parseSettings(queryPairs(query.toStdString() + "&aides=non"));
     QVERIFY(parsed.error.empty());
     const Settings& settings = parsed.settings;
     Game game(5, settings);
@@ -558,7 +571,7 @@ void TestGameController::settingsShapeTheGame()
             QCOMPARE(game.visible(), game.expectedVisible());
             game.answerRight();
         }
-        QCOMPARE(game.view.messages.back(), finalMessage(10));
+        QCOMPARE(game.view.messages.back(), describedFinalMessage(10));
     }
     QCOMPARE(game.view.at(Control::serie).text, codeCaption(settings));
 }
@@ -598,6 +611,145 @@ void TestGameController::codeGivesTheSameSeries()
     QVERIFY(same(seriesOf(1, "CM2B", 1), seriesOf(99, "cm2b", 1)));
     QVERIFY(same(seriesOf(1, "CM2B", 1), seriesOf(1, "CM2B", 2)));
     QVERIFY(!same(seriesOf(1, "CM2B", 1), seriesOf(1, "CM2C", 1)));
+}
+
+void TestGameController::aidsShowProgress_data()
+{
+    QTest::addColumn<int>("pattern");    // bit i set: question i + 1 answered right
+    QTest::addColumn<int>("score");
+    QTest::addColumn<std::string>("encouragement");
+    const std::string high = "Bravo ! Vous savez très bien lire et placer les nombres décimaux.";
+    const std::string middle = "C'est bien ! Avec encore un peu d'entraînement, ce sera parfait.";
+    const std::string low = "Ne vous découragez pas : relisez l'aide (le bouton ?) et essayez une nouvelle série.";
+    QTest::newRow("10, top band") << 0x3ff << 10 << high;
+    QTest::newRow("8, top band") << 0x0ff << 8 << high;
+    QTest::newRow("7, middle band") << 0x07f << 7 << middle;
+    QTest::newRow("5, middle band") << 0x155 << 5 << middle;
+    QTest::newRow("4, low band") << 0x00f << 4 << low;
+    QTest::newRow("0, low band") << 0 << 0 << low;
+}
+
+void TestGameController::aidsShowProgress()
+{
+    // With the aids: the question's number and the score in figures through a series, every
+    // phase's screen, and the final message followed by the line of the score's band.
+    QFETCH(int, pattern);
+    QFETCH(int, score);
+    QFETCH(std::string, encouragement);
+    Game game(11, Settings{});
+    QVERIFY(game.view.at(Control::aide).visible);
+    game.start(Level::hundredths);
+    int points = 0;
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(game.view.at(Control::numero).text, "Question " + std::to_string(i) + " sur 10");
+        QCOMPARE(game.view.at(Control::note).text, std::to_string(points) + " / 10");
+        QCOMPARE(game.visible(), game.expectedVisible());
+        if (pattern & (1 << (i - 1))) {
+            game.answerRight();
+            ++points;
+        } else {
+            game.giveWrongAnswer();
+            QCOMPARE(game.visible(), game.expectedVisible());
+            game.controller.okClick();
+        }
+    }
+    QCOMPARE(game.view.messages.back(), describedFinalMessage(score) + "\n" + encouragement);
+    QCOMPARE(game.visible(), game.expectedVisible());
+    // A new series counts from nothing again.
+    game.start(Level::tenths);
+    QCOMPARE(game.view.at(Control::numero).text, std::string("Question 1 sur 10"));
+    QCOMPARE(game.view.at(Control::note).text, std::string("0 / 10"));
+}
+
+void TestGameController::wrongReadingExplained_data()
+{
+    QTest::addColumn<std::string>("typed");
+    QTest::newRow("value written another way") << std::string("0%s0");
+    QTest::newRow("another value") << std::string("1");
+    QTest::newRow("no number") << std::string("?");
+}
+
+void TestGameController::wrongReadingExplained()
+{
+    // A wrong reading's correction keeps the pupil's text in sight, with the right one in the
+    // answer box and the line that explains; OK takes both lines away.
+    QFETCH(std::string, typed);
+    Game game(seedWhere(Level::thousandths, [](const Series& s) { return !s[1].isPlacing(); }), Settings{});
+    game.start(Level::thousandths);
+    const std::string expected = abscissaText(game.q(), Level::thousandths);
+    if (const auto at = typed.find("%s"); at != std::string::npos)
+        typed.replace(at, 2, expected);
+    game.view.type(typed);
+    game.controller.validClick();
+    QCOMPARE(game.view.messages, std::vector<std::string>{wrong});
+    QCOMPARE(game.view.at(Control::ecrit).text, "Vous avez écrit : " + typed);
+    QCOMPARE(game.view.at(Control::rep).text, expected);
+    QCOMPARE(game.view.at(Control::explication).text, readingExplanation(typed, game.q().target, Level::thousandths));
+    QCOMPARE(game.visible(), game.expectedVisible());
+    game.controller.okClick();
+    QVERIFY(!game.view.at(Control::ecrit).visible);
+    QVERIFY(!game.view.at(Control::explication).visible);
+    QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::wrongPlacingExplained_data()
+{
+    QTest::addColumn<int>("graduations");    // how far right of the target the pupil left A
+    QTest::addColumn<std::string>("line");
+    QTest::newRow("3 to the left") << -3 << std::string("Votre point A est 3 graduations trop à gauche.");
+    QTest::newRow("1 to the right") << 1 << std::string("Votre point A est 1 graduation trop à droite.");
+}
+
+void TestGameController::wrongPlacingExplained()
+{
+    // A wrong placing's correction leaves A where the pupil put it beside the red marker, and
+    // says how far and which way A missed.
+    QFETCH(int, graduations);
+    QFETCH(std::string, line);
+    Game game(seedWhere(Level::tenths, [](const Series& s) {
+        return s[1].isPlacing() && targetStep(s[1]) >= 0 && targetStep(s[1]) <= 35;
+    }), Settings{});
+    game.start(Level::tenths);
+    game.view.moveSlider(game.targetPosition() + graduations * minorStepPixels);
+    game.controller.validClick();
+    QCOMPARE(game.state().phase, Phase::correcting);
+    QCOMPARE(game.view.at(Control::pt).left, targetLeft(game.q()) + graduations * minorStepPixels);
+    QCOMPARE(game.view.at(Control::pt2).left, targetLeft(game.q()));
+    QCOMPARE(game.view.at(Control::explication).text, line);
+    QCOMPARE(game.visible(), game.expectedVisible());
+    game.controller.okClick();
+    QCOMPARE(game.visible(), game.expectedVisible());
+}
+
+void TestGameController::helpOpensAsAMessage_data()
+{
+    QTest::addColumn<bool>("aids");
+    QTest::newRow("aids") << true;
+    QTest::newRow("aides=non") << false;
+}
+
+void TestGameController::helpOpensAsAMessage()
+{
+    // "?" opens the help as a message at any moment and changes nothing of the game; with
+    // aides=non there is neither "?" nor help.
+    QFETCH(bool, aids);
+    Settings settings;
+    settings.aids = aids;
+    Game game(4, settings);
+    QCOMPARE(game.view.at(Control::aide).visible, aids);
+    game.start(Level::tenths);
+    const GameState before = game.state();
+    game.controller.aideClick();
+    const std::vector<std::string> help{std::string(helpMessage())};
+    QCOMPARE(game.view.messages, aids ? help : std::vector<std::string>{});
+    QCOMPARE(game.state().phase, before.phase);
+    QCOMPARE(game.state().questionIndex, before.questionIndex);
+    QCOMPARE(game.visible(), game.expectedVisible());
+    if (aids) {
+        const std::string text(helpMessage());
+        for (const char* topic : {"CTRL", "virgule", "zéro", "bocal", "disque"})
+            QVERIFY2(text.find(topic) != std::string::npos, topic);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestGameController)

@@ -4,6 +4,7 @@
 #include "windowdriver.h"
 
 #include "assets/artwork.h"
+#include "game/aids.h"
 #include "game/controltable.h"
 #include "ui/disc.h"
 
@@ -58,6 +59,8 @@ private slots:
     void buttonCaptionsKeepTheirProportion_data();
     void buttonCaptionsKeepTheirProportion();
     void slidersAndJarAreSetUp();
+    void jarShowsItsMarksWithTheAids_data();
+    void jarShowsItsMarksWithTheAids();
     void keyboardOrderFollowsTheTable();
     void levelChosenByAClickAnywhereOnItsRow_data();
     void levelChosenByAClickAnywhereOnItsRow();
@@ -77,6 +80,34 @@ private slots:
     void wrongLastAnswerCorrectsBeforeFinalMessage();
     void quitClosesTheWindow();
 };
+
+void TestJeu::jarShowsItsMarksWithTheAids_data()
+{
+    QTest::addColumn<bool>("aids");
+    QTest::newRow("aids") << true;
+    QTest::newRow("aides=non") << false;
+}
+
+void TestJeu::jarShowsItsMarksWithTheAids()
+{
+    // With the aids the jar shows a mark at every point, in the frame's colour, at its left and
+    // right edges and not across its middle; with aides=non it is the plain bar.
+    QFETCH(bool, aids);
+    Settings settings;
+    settings.aids = aids;
+    PlayedWindow session(1, settings);
+    session.pupil.start(Level::tenths);
+    QWidget* jar = session.fm.control(Control::jarre);
+    const QImage image = jar->grab().toImage();
+    const QColor face = image.pixelColor(image.width() / 2, image.height() / 2);
+    for (int mark = 1; mark < jarMarks; ++mark) {
+        const int y = image.height() - mark * image.height() / jarMarks;
+        const QString where = QStringLiteral("mark %1").arg(mark);
+        QCOMPARE(image.pixelColor(image.width() / 8, y) != face, aids);
+        QCOMPARE(image.pixelColor(image.width() - 1 - image.width() / 8, y) != face, aids);
+        QVERIFY2(image.pixelColor(image.width() / 2, y) == face, qPrintable(where));
+    }
+}
 
 void TestJeu::windowOpensAsDesigned()
 {

@@ -3,6 +3,8 @@
 #include "seeds.h"
 #include "windowdriver.h"
 
+#include "game/aids.h"
+
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -18,6 +20,8 @@ private slots:
     void enterAndSpacePressAFocusedButton_data();
     void enterAndSpacePressAFocusedButton();
     void restoredWindowGivesTheKeyboardToItsMessage();
+    void helpOpensAndCloses_data();
+    void helpOpensAndCloses();
 };
 
 void TestKeyboard::wholeSeriesWithKeysOnly()
@@ -153,6 +157,41 @@ void TestKeyboard::restoredWindowGivesTheKeyboardToItsMessage()
     pupil.click(Control::valid);
     QVERIFY(restored);
     QCOMPARE(pupil.state().phase, Phase::correcting);
+}
+
+void TestKeyboard::helpOpensAndCloses_data()
+{
+    QTest::addColumn<bool>("byF1");          // else a click on "?"
+    QTest::addColumn<bool>("keyboard");      // closed by a key, else by a click on OK
+    QTest::addColumn<Qt::Key>("closeKey");
+    QTest::addRow("F1, Escape") << true << true << Qt::Key_Escape;
+    QTest::addRow("F1, OK") << true << false << Qt::Key_Return;
+    QTest::addRow("?, Enter") << false << true << Qt::Key_Return;
+    QTest::addRow("?, OK") << false << false << Qt::Key_Return;
+}
+
+void TestKeyboard::helpOpensAndCloses()
+{
+    // The help opens from "?" or F1 as a modal message, named for a screen reader, closes by
+    // OK, Enter or Escape, and leaves the question as it was.
+    QFETCH(bool, byF1);
+    QFETCH(bool, keyboard);
+    QFETCH(Qt::Key, closeKey);
+    PlayedWindow session(seedWhere(Level::tenths, [](const Series& s) { return !s[1].isPlacing(); }), Settings{});
+    WindowDriver& pupil = session.pupil;
+    pupil.keyboardOnly = keyboard;
+    pupil.answerKey = closeKey;
+    QCOMPARE(pupil.widget(Control::aide)->accessibleName(), QStringLiteral("Aide"));
+    pupil.start(Level::tenths);
+    QTRY_COMPARE(QApplication::focusWidget(), pupil.widget(Control::rep));
+    if (byF1)
+        pupil.key(Qt::Key_F1);
+    else
+        pupil.click(Control::aide);
+    QCOMPARE(pupil.messages, QStringList{QString::fromUtf8(helpMessage().data(), qsizetype(helpMessage().size()))});
+    QTRY_VERIFY(!WindowDriver::openMessage());
+    QCOMPARE(pupil.state().phase, Phase::asking);
+    QCOMPARE(int(pupil.state().questionIndex), 1);
 }
 
 VIRGOLANDE_WINDOW_TEST_MAIN(TestKeyboard)

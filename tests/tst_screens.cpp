@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include "model/geometry.h"
+#include "game/aids.h"
 #include "game/controltable.h"
 
 #include <QRegularExpression>
@@ -87,6 +88,7 @@ private slots:
     void zoomKeysInOutAndBack();
     void smallestWindowShowsEverything();
     void pressOnTheLineReadsDesignPixels();
+    void messagesOpenClearOfTheLine();
 
 private:
     // The area a maximised window gets: the screen less the panel.
@@ -342,6 +344,66 @@ void TestScreens::pressOnTheLineReadsDesignPixels()
             QCOMPARE(fm.left(Control::pt), markerLeftForPosition(position));
         }
     }
+}
+
+void TestScreens::messagesOpenClearOfTheLine()
+{
+    // With the aids, every message (imprecise placing, wrong answer, help, final score) opens
+    // at the game's place under the line, inside the window, clear of the line, its ticks
+    // and labels, A, the red marker to come, the slider and the answer box.
+    m_session.reset();
+    m_session = std::make_unique<PlayedWindow>(seedWhere(Level::hundredths, [](const Series& s) {
+        return s[1].isPlacing() && !s[2].isPlacing();
+    }), Settings{});
+    showMaximised();
+    Tfm& fm = m_session->fm;
+    WindowDriver& pupil = m_session->pupil;
+    const Control line[] = {Control::dg, Control::g01, Control::g02, Control::g03, Control::g04, Control::l01,
+                            Control::l02, Control::l03, Control::l04, Control::pt, Control::pt2, Control::potard,
+                            Control::rep};
+    pupil.whileMessageOpen = [&](const QString& message) {
+        const QMessageBox* box = WindowDriver::openMessage();
+        QVERIFY(box);
+        const QRect frame = box->frameGeometry();
+        const QRect inWindow(fm.mapFromGlobal(frame.topLeft()), frame.size());
+        const QString where = message.left(20) + QStringLiteral(" at scale %1").arg(fm.designScale());
+        QVERIFY2(fm.rect().contains(inWindow), qPrintable(where));
+        const QRect place = fm.windowRect(messagePlace);
+        QCOMPARE(inWindow.top(), place.top());
+        QVERIFY2(place.contains(inWindow), qPrintable(where + QStringLiteral(" %1,%2 %3x%4 in %5,%6 %7x%8").arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height()).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
+        // Centred across the place, and as wide as it unless the screen is narrower.
+        QVERIFY2(std::abs(inWindow.center().x() - place.center().x()) <= 1, qPrintable(where));
+        std::vector<QRect> covered;
+        for (Control control : line) {
+            if (fm.control(control)->isVisible())
+                covered.push_back(fm.control(control)->geometry());
+        }
+        if (pupil.state().questionIndex > 0)
+            covered.push_back(fm.windowRect({targetLeft(pupil.q()), controlRow(Control::pt2).top,
+                                             controlRow(Control::pt2).width, controlRow(Control::pt2).height}));
+        for (const QRect& other : covered)
+            QVERIFY2(!inWindow.intersects(other), qPrintable(where));
+    };
+    pupil.start(Level::hundredths);
+    pupil.click(Control::valid);
+    pupil.slider()->setValue(pupil.targetPosition() + minorStepPixels);
+    pupil.click(Control::valid);
+    pupil.key(Qt::Key_F1);
+    pupil.click(Control::ok);
+    pupil.rep()->setText(QStringLiteral("?"));
+    pupil.click(Control::valid);
+    pupil.click(Control::ok);
+    for (int i = 3; i <= questionsPerSeries; ++i) {
+        if (pupil.q().isPlacing())
+            pupil.slider()->setValue(pupil.targetPosition());
+        else
+            pupil.rep()->setText(QString::fromStdString(abscissaText(pupil.q(), Level::hundredths)));
+        pupil.click(Control::valid);
+    }
+    QCOMPARE(pupil.messages.size(), 5);
+    QVERIFY(pupil.messages.front().startsWith(QStringLiteral("Le placement")));
+    QVERIFY(pupil.messages[2].startsWith(QStringLiteral("Placer A")));
+    QVERIFY(pupil.messages.back().startsWith(QStringLiteral("C'est terminé")));
 }
 
 int main(int argc, char* argv[])

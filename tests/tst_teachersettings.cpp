@@ -34,7 +34,7 @@ void TestTeacherSettings::windowFollowsTheSettings()
     // when told, and shows the code in its corner.
     QFETCH(QString, query);
     QFETCH(bool, byKeys);
-    const Settings settings = parseSettings(queryPairs(query.toStdString())).settings;
+    const Settings settings = parseSettings(queryPairs(query.toStdString() + "&aides=non")).settings;
     PlayedWindow session(3, settings);
     WindowDriver& pupil = session.pupil;
     QCOMPARE(pupil.visible(), pupil.expectedVisible());

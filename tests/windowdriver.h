@@ -39,8 +39,9 @@ public:
 
     QStringList messages;
     std::function<void(const QString&)> whileMessageOpen;
-    // Answer message boxes with the Enter key rather than a click on OK.
+    // Answer message boxes with a key (Enter, unless told) rather than a click on OK.
     bool keyboardOnly = false;
+    Qt::Key answerKey = Qt::Key_Return;
     bool seriesStarted = false;
 
     Tfm& fm() const { return m_fm; }
@@ -238,7 +239,7 @@ private:
         if (whileMessageOpen)
             whileMessageOpen(box->text());
         if (keyboardOnly) {
-            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            QTest::keyClick(box->windowHandle(), answerKey);
             return;
         }
         QAbstractButton* ok = box->button(QMessageBox::Ok);
@@ -250,7 +251,7 @@ private:
 
 // A shown, active window drawing its series from a fixed seed, and a pupil to play it.
 struct PlayedWindow {
-    explicit PlayedWindow(std::uint32_t seed, Settings settings = {})
+    explicit PlayedWindow(std::uint32_t seed, Settings settings = describedSettings())
         : random(seed)
         , fm(random, std::move(settings))
         , pupil(fm)

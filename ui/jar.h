@@ -10,6 +10,13 @@ class Jar : public QProgressBar {
 public:
     explicit Jar(QWidget* parent = nullptr);
 
+    // Marks across the jar, one per point, so a pupil counts the score in it; 0 for none.
+    void setMarks(int marks);
+    int marks() const { return m_marks; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_marks = 0;
 };

@@ -12,6 +12,7 @@
 #include "pushbutton.h"
 #include "slider.h"
 
+#include "game/aids.h"
 #include "game/controltable.h"
 #include "game/eventbindings.h"
 #include "game/palette.h"
@@ -21,11 +22,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QLocale>
+#include <QtMath>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -203,6 +205,8 @@ void Tfm::createControls()
     // The answer box is named by the question above it, which changes for the correction.
     static_cast<QLabel*>(control(Control::consigne))->setBuddy(control(Control::rep));
     showPrecision(Indicator::red);
+    if (m_game.settings().aids)
+        as<Jar>(Control::jarre)->setMarks(jarMarks);
 }
 
 void Tfm::createShortcuts()
@@ -226,6 +230,8 @@ void Tfm::createShortcuts()
     bind(QKeySequence::keyBindings(QKeySequence::ZoomOut) << ctrl(Qt::Key_Minus) << ctrl(Qt::Key_Minus, Qt::KeypadModifier),
          &Tfm::zoomOut);
     bind({ctrl(Qt::Key_0), ctrl(Qt::Key_0, Qt::KeypadModifier)}, &Tfm::resetZoom);
+    // F1 asks for the help as "?" does; the game decides whether there is one.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { m_game.aideClick(); });
 }
 
 // How much the design may grow or must shrink to fill the window.
@@ -513,10 +519,7 @@ void Tfm::showMessage(const std::string& text)
     // A dialog is a window of its own and does not inherit the pupil-sized font nor the colours.
     box.setFont(font());
     box.setPalette(palette());
-    // Wide enough for its whole title, which window managers otherwise cut to "V…DE".
-    auto* grid = static_cast<QGridLayout*>(box.layout());
-    grid->addItem(new QSpacerItem(qRound(320 * m_scale), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    widenMessage(box);
     // Not a modal dialog: the platform would then refuse to close the window behind it. The
     // window ignores the pupil's input itself until OK, and the handler goes on after it.
     box.setWindowModality(Qt::NonModal);
@@ -525,6 +528,7 @@ void Tfm::showMessage(const std::string& text)
     QEventLoop loop;
     connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
     box.show();
+    placeMessage(box);
     box.activateWindow();
     loop.exec(QEventLoop::DialogExec);
     qApp->removeEventFilter(this);
@@ -534,9 +538,47 @@ void Tfm::showMessage(const std::string& text)
         activateWindow();
 }
 
+// At the top of the place the game keeps for messages, under the line, centred across it.
+// The box sizes itself as it shows (and again on every layout), so its width comes from
+// its content: a spacer as wide as the place, which also leaves room for its whole title.
+void Tfm::widenMessage(QMessageBox& box) const
+{
+    auto* grid = static_cast<QGridLayout*>(box.layout());
+    const QMargins margins = grid->contentsMargins();
+    // The box's own columns keep a spacing beside the spacer.
+    const int room = windowRect(messagePlace).width() - margins.left() - margins.right() - std::max(0, grid->horizontalSpacing());
+    grid->addItem(new QSpacerItem(room, 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// A window's place is its frame's: the window manager's title bar at the place's top too. The
+// frame is known only once the box is on screen, so this comes again when it is activated.
+void Tfm::placeMessage(QMessageBox& box) const
+{
+    const QRect place = windowRect(messagePlace);
+    const QPoint frame = mapToGlobal(
+        QPoint(place.left() + std::max(0, place.width() - box.frameGeometry().width()) / 2, place.top()));
+    box.move(frame);
+    // Where the platform puts a window's client area at the point moved to.
+    if (!box.windowHandle()->frameMargins().isNull())
+        box.windowHandle()->setFramePosition(frame);
+}
+
+QRect Tfm::windowRect(const DesignRect& rect) const
+{
+    const QPointF from = windowPoint(QPointF(rect.left, rect.top));
+    const QPointF to = windowPoint(QPointF(rect.right(), rect.bottom()));
+    return QRect(QPoint(qCeil(from.x()), qCeil(from.y())), QPoint(qFloor(to.x()) - 1, qFloor(to.y()) - 1));
+}
+
 bool Tfm::eventFilter(QObject* watched, QEvent* event)
 {
     // The window restored or brought back while a message waits: the keyboard goes to the message.
+    if (event->type() == QEvent::WindowActivate && m_message && watched == m_message) {
+        placeMessage(*m_message);
+        return false;
+    }
     if (event->type() == QEvent::WindowActivate && watched == this && m_message) {
         QMetaObject::invokeMethod(m_message, &QWidget::activateWindow, Qt::QueuedConnection);
         return false;

@@ -14,6 +14,7 @@
 
 class QMessageBox;
 class RandomSource;
+struct DesignRect;
 
 // The main window fm: the controls at their fixed pixel places, with the game
 // controller behind their events.
@@ -33,6 +34,8 @@ public:
     // a point of the window to the design and back.
     QPointF designPoint(QPointF windowPoint) const;
     QPointF windowPoint(QPointF designPoint) const;
+    // A place of the design in the window: the whole pixels within it.
+    QRect windowRect(const DesignRect& rect) const;
 
     // Ctrl++, Ctrl+- and Ctrl+0, for this session only.
     void zoomIn();
@@ -78,6 +81,8 @@ private:
     void bindEvents();
     void FormCreate();
     void showPrecision(Indicator colour);
+    void widenMessage(QMessageBox& box) const;
+    void placeMessage(QMessageBox& box) const;
 
     template <class Widget>
     Widget* as(Control control) const { return static_cast<Widget*>(this->control(control)); }

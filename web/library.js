@@ -20,11 +20,12 @@ mergeInto(LibraryManager.library, {
     VG.setIndicator(green !== 0, UTF8ToString(discName), UTF8ToString(sliderName));
   },
   // The game's handler sleeps here (Asyncify) until the pupil has pressed OK.
-  vg_showMessage: function (title, text) {
+  vg_showMessage: function (title, text, left, top, width, height) {
     return Asyncify.handleAsync(function () {
-      return VG.showMessage(UTF8ToString(title), UTF8ToString(text));
+      return VG.showMessage(UTF8ToString(title), UTF8ToString(text), { left, top, width, height });
     });
   },
+  vg_setJarMarks: function (marks) { VG.setJarMarks(marks); },
   vg_close: function () { VG.close(); },
   vg_publish: function (json) { VG.publish(UTF8ToString(json)); },
 });

@@ -22,7 +22,10 @@ int vg_position(int control);
 void vg_setChecked(int control, int checked);
 void vg_focus(int control);
 void vg_setIndicator(int green, const char* discName, const char* sliderName);
-void vg_showMessage(const char* title, const char* text);
+// Opens at the game's place for messages, in design pixels.
+void vg_showMessage(const char* title, const char* text, int left, int top, int width, int height);
+// Marks across the score jar, one per point; none without the aids.
+void vg_setJarMarks(int marks);
 void vg_close();
 void vg_publish(const char* json);
 }

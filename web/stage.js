@@ -111,6 +111,7 @@ const VG = (() => {
     elements[byName('rep')].addEventListener('keydown', keypadComma);
     for (const name of ['valid', 'ok'])
       elements[byName(name)].addEventListener('pointerdown', buttonPress);
+    document.addEventListener('keydown', helpKey);
   }
 
   // --- Pictures ---
@@ -212,13 +213,29 @@ const VG = (() => {
     elements[potard].setAttribute('aria-label', sliderName);
   }
 
-  // Modal: the rest of the page is inert until OK; the promise settles then.
-  function showMessage(title, text) {
+  // The game's place for messages (design pixels), under the line, at the stage's scale:
+  // as wide as the place, never taller.
+  function placeMessage(dialog, place) {
+    const box = stage.getBoundingClientRect();
+    const scale = box.width / designWidth;
+    dialog.style.position = 'fixed';
+    dialog.style.margin = '0';
+    dialog.style.boxSizing = 'border-box';
+    dialog.style.left = `${box.left + place.left * scale}px`;
+    dialog.style.top = `${box.top + place.top * scale}px`;
+    dialog.style.width = `${place.width * scale}px`;
+    dialog.style.maxWidth = 'none';
+    dialog.style.maxHeight = `${place.height * scale}px`;
+  }
+
+  // Modal: the rest of the page is inert until OK (or Escape); the promise settles then.
+  function showMessage(title, text, place) {
     const dialog = document.getElementById('message');
     document.getElementById('message-title').textContent = title;
     document.getElementById('message-text').textContent = text;
     messageOpen = true;
     const returnFocus = document.activeElement;
+    placeMessage(dialog, place);
     dialog.showModal();
     return new Promise((resolve) => {
       dialog.addEventListener('close', () => {
@@ -228,6 +245,25 @@ const VG = (() => {
         resolve();
       }, { once: true });
     });
+  }
+
+  // One mark per point, from the bottom of the jar.
+  function setJarMarks(marks) {
+    const jar = elements[byName('jarre')];
+    for (let mark = 1; mark <= marks; mark++) {
+      const line = document.createElement('span');
+      line.className = 'mark';
+      line.style.bottom = `${(100 * mark) / marks}%`;
+      jar.append(line);
+    }
+  }
+
+  // F1 asks the game for its help, as "?" does, wherever the focus is.
+  function helpKey(event) {
+    if (!module || event.key !== 'F1')
+      return;
+    event.preventDefault();
+    sendToGame(byName('aide'), -1);
   }
 
   function close() {
@@ -289,5 +325,5 @@ const VG = (() => {
 
   return { ready, addressSeed, showSettingsError, setVisible, setLeft, left: (c) => lefts[c], setText,
            text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,
-           showMessage, close, publish };
+           showMessage, setJarMarks, close, publish };
 })();

@@ -2,6 +2,7 @@
 
 #include "page.h"
 
+#include "game/aids.h"
 #include "game/controltable.h"
 #include "game/eventbindings.h"
 #include "model/decimaltext.h"
@@ -40,6 +41,8 @@ WebView::WebView(RandomSource& random, Settings settings)
 {
     // The page holds the controls already, built from the same table (writepage).
     showPrecision(Indicator::red);
+    if (m_game.settings().aids)
+        vg_setJarMarks(jarMarks);
     FormCreate();
     m_game.start();
 }
@@ -129,7 +132,8 @@ void WebView::showPrecision(Indicator colour)
 void WebView::showMessage(const std::string& text)
 {
     // Suspends the game's handler until the pupil presses OK; nothing else on the page acts meanwhile.
-    vg_showMessage(windowCaption, text.c_str());
+    vg_showMessage(windowCaption, text.c_str(), messagePlace.left, messagePlace.top, messagePlace.width,
+                   messagePlace.height);
 }
 
 void WebView::closeWindow()

@@ -1,7 +1,7 @@
 // Screenshots of the page for the README, taken by the tests' browser: the level choice
 // and a Placing question with A on a graduation at a desktop size, a correction at a
-// tablet size (portrait); the teacher's page with a session set. Writes into the folder
-// given as argument.
+// tablet size (portrait); the teacher's page with a session set; with the learning aids, a
+// wrong reading explained and the help. Writes into the folder given as argument.
 import path from 'node:path';
 import { serve, launch, openGame, viewports } from '../tests/harness.mjs';
 
@@ -9,16 +9,18 @@ const out = process.argv[2];
 const { server, origin } = await serve();
 const browser = await launch();
 
-async function placingGame(viewport, touch) {
+async function firstQuestion(viewport, touch, placing, aids = false) {
   for (let seed = 1; ; ++seed) {
-    const g = await openGame(browser, origin, { seed, viewport, touch });
+    const g = await openGame(browser, origin, { seed, viewport, touch, aids });
     await g.click('level2');
     await g.click('depart');
-    if ((await g.state()).placing)
+    if ((await g.state()).placing === placing)
       return g;
     await g.context.close();
   }
 }
+
+const placingGame = (viewport, touch) => firstQuestion(viewport, touch, true);
 
 const desktop = await placingGame(viewports.desktop, false);
 const game = await desktop.state();
@@ -46,6 +48,19 @@ await tablet.page.screenshot({ path: path.join(out, 'web-tablet-message.png') })
 await tablet.dismiss();
 await tablet.page.screenshot({ path: path.join(out, 'web-tablet-correction.png') });
 await tablet.context.close();
+
+const reading = await firstQuestion(viewports.desktop, false, false, true);
+const asked = await reading.state();
+await reading.click('rep');
+await reading.page.keyboard.type(asked.abscissa.replace(',', '.'));
+await reading.click('valid');
+await reading.page.waitForFunction(() => window.virgolande.messageOpen());
+await reading.dismiss();
+await reading.page.screenshot({ path: path.join(out, 'web-aid-reading.png') });
+await reading.page.keyboard.press('F1');
+await reading.page.waitForFunction(() => window.virgolande.messageOpen());
+await reading.page.screenshot({ path: path.join(out, 'web-aid-help.png') });
+await reading.context.close();
 
 const teacher = await browser.newPage({ viewport: { width: 1100, height: 820 } });
 await teacher.goto(`${origin}/enseignant.html`);

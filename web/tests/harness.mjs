@@ -63,16 +63,17 @@ export async function launch() {
 }
 
 // Opens the game with a seed (the same series every time), and a teacher's settings
-// (name=value&...) if any, and waits until it is ready.
+// (name=value&...) if any, and waits until it is ready. Without `aids`, on the described
+// screens (aides=non, before the settings, which may name it again).
 export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1,
-                                                  settings = '' } = {}) {
+                                                  settings = '', aids = false } = {}) {
   const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false, deviceScaleFactor: ratio,
                                              serviceWorkers: 'block' });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(`${origin}/?seed=${seed}${settings ? `&${settings}` : ''}`);
+  await page.goto(`${origin}/?seed=${seed}${aids ? '' : '&aides=non'}${settings ? `&${settings}` : ''}`);
   await page.evaluate(() => window.virgolande.ready);
   return { context, page, errors, ...driver(page) };
 }

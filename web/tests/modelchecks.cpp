@@ -2,6 +2,7 @@
 // (Emscripten, run under Node): the rules that decide a pupil's score must hold there
 // exactly as on the desktop. Plain C++: Qt Test is not available under Emscripten; the
 // controller is driven through the desktop tests' own window-less fake.
+#include "explanationcases.h"
 #include "fakeview.h"
 #include "phases.h"
 #include "placementcases.h"
@@ -9,6 +10,7 @@
 #include "seeds.h"
 #include "settingscases.h"
 
+#include "game/explanation.h"
 #include "game/gamecontroller.h"
 #include "model/decimaltext.h"
 #include "model/geometry.h"
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,7 +150,10 @@ void decimals()
 }
 
 struct Game : ControllerOnFakeView {
-    using ControllerOnFakeView::ControllerOnFakeView;
+    explicit Game(std::uint32_t seed, Settings settings = describedSettings())
+        : ControllerOnFakeView(seed, std::move(settings))
+    {
+    }
 
     bool started = false;
 
@@ -155,7 +161,7 @@ struct Game : ControllerOnFakeView {
     {
         const std::set<Control> expected = visibleControls(controller.state().phase,
                                                            controller.state().questionIndex > 0 && q().isPlacing(),
-                                                           !started);
+                                                           !started, controller.settings());
         for (int i = 0; i < controlCount; ++i) {
             const Control control = static_cast<Control>(i);
             check(view.at(control).visible == (expected.count(control) == 1),
@@ -173,8 +179,21 @@ struct Game : ControllerOnFakeView {
     }
 };
 
+// A wrong answer's explaining line, as the desktop's table has it.
+void explanations()
+{
+    for (const ReadingCase& test : readingCases) {
+        check(readingExplanation(test.typed, test.expected, test.level) == test.line,
+              std::string("reading explained: ") + test.name);
+    }
+    for (const PlacingCase& test : placingCases) {
+        check(placingExplanation(targetLeft(test.question) + test.offset, test.question) == test.line,
+              std::string("placing explained: ") + test.name);
+    }
+}
+
 // A whole series at every level, all right, all wrong and mixed: the score, the jar, the
-// messages and the phase table after every step.
+// messages and the phase table after every step, on the described screens (aides=non).
 void wholeSeries()
 {
     const char* const plans[] = {"RRRRRRRRRR", "WWWWWWWWWW", "RWRRWWRWRW"};
@@ -271,6 +290,7 @@ int main()
     duplicateRedraw();
     geometry();
     decimals();
+    explanations();
     wholeSeries();
     imprecisePlacement();
     placement();

@@ -23,7 +23,8 @@ async function openHeld() {
       await route.continue();
     });
   }
-  await page.goto(`${origin}/?seed=1`, { waitUntil: 'domcontentloaded' });
+  // On the described screens, as the phase table has them.
+  await page.goto(`${origin}/?seed=1&aides=non`, { waitUntil: 'domcontentloaded' });
   return { context, page, errors, release, ...driver(page) };
 }
 
