@@ -73,6 +73,8 @@ inline constexpr std::array<ControlRow, controlCount> controlTable = [] {
         {Control::rep, "rep", edit, 344, 224, 73, 31, "", "", false},
         // The series code a teacher set, in a corner where a pupil hardly looks.
         {Control::serie, "serie", label, 8, 688, 160, 23, "", "", false},
+        // The last series' report, offered beside the level choice once a series has ended.
+        {Control::detail, "detail", button, 424, 160, 145, 33, "Voir le détail", "", false},
     }};
 }();
 
@@ -126,6 +128,6 @@ inline std::string precisionName(std::string_view prefix, Indicator colour)
 
 // Keyboard order.
 inline constexpr std::array tabOrder{
-    Control::asklevel, Control::level1, Control::level2, Control::level3, Control::depart,
+    Control::asklevel, Control::level1, Control::level2, Control::level3, Control::depart, Control::detail,
     Control::potard, Control::valid, Control::ok, Control::jarre, Control::quit, Control::rep,
 };

@@ -12,7 +12,7 @@ struct Binding {
     void (GameController::*handler)();
 };
 
-inline constexpr std::array<Binding, 8> bindings{{
+inline constexpr std::array<Binding, 9> bindings{{
     {Control::level1, &GameController::level1Click},
     {Control::level2, &GameController::level2Click},
     {Control::level3, &GameController::level3Click},
@@ -21,4 +21,5 @@ inline constexpr std::array<Binding, 8> bindings{{
     {Control::valid, &GameController::validClick},
     {Control::ok, &GameController::okClick},
     {Control::quit, &GameController::quitClick},
+    {Control::detail, &GameController::detailClick},
 }};

@@ -11,7 +11,7 @@
 // level choice offers the levels set, and one level alone stays on show, already chosen,
 // until the series starts; a Placing question has the slider and its disc, a Reading
 // question the answer box; a correction swaps Valider for OK and, when placing, adds
-// the red marker.
+// the red marker. Between series, once one has ended, "Voir le détail" offers its report.
 inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome, const Settings& settings = {})
 {
     std::set<Control> visible;
@@ -22,6 +22,8 @@ inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome
     if (welcome)
         visible.insert(Control::welcome);
     const Control buttons[] = {Control::level1, Control::level2, Control::level3};
+    if (!welcome && (phase == Phase::choosingLevel || phase == Phase::ready))
+        visible.insert(Control::detail);
     switch (phase) {
     case Phase::choosingLevel:
         visible.insert(Control::asklevel);
