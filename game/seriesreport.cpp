@@ -12,6 +12,8 @@ constexpr std::int64_t msPerSecond = 1000;
 constexpr std::int64_t msPerMinute = 60 * msPerSecond;
 constexpr std::int64_t msPerDay = 24 * 60 * msPerMinute;
 constexpr std::int64_t longestTimespanHours = 9999;
+// A CMIFeedback holds at most 255 characters; a platform refuses a longer answer whole.
+constexpr std::size_t longestResponse = 255;
 
 std::string twoDigits(std::int64_t n)
 {
@@ -106,6 +108,18 @@ std::string questionLine(int number, const AnsweredQuestion& answered, Level lev
     return line + " (" + duration(answered.milliseconds) + ")";
 }
 
+// The first `count` characters of UTF-8 text, never cutting one in two.
+std::string firstCharacters(const std::string& text, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size(); ++end) {
+        const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts && characters++ == count)
+            break;
+    }
+    return text.substr(0, end);
+}
+
 // CMIDecimal writes a decimal with a point.
 std::string withPoint(std::string text)
 {
@@ -198,7 +212,8 @@ ScormValues scormValues(const SeriesReport& report, std::string_view masteryScor
         values.insert(values.end(), {
             {prefix + "id", "q" + std::to_string(i + 1)},
             {prefix + "type", placing ? "numeric" : "fill-in"},
-            {prefix + "student_response", placing ? withPoint(answered.answer) : answered.answer},
+            {prefix + "student_response",
+             placing ? withPoint(answered.answer) : firstCharacters(answered.answer, longestResponse)},
             {prefix + "result", answered.right ? "correct" : "wrong"},
             {prefix + "latency", scormTimespan(answered.milliseconds)},
         });

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -64,6 +66,8 @@ private slots:
     void statusAgainstMasteryScore_data();
     void statusAgainstMasteryScore();
     void scormValuesGiveScoreStatusAndInteractions();
+    void longAnswerIsCutForThePlatform_data();
+    void longAnswerIsCutForThePlatform();
     void jsonCarriesAnyTypedText_data();
     void jsonCarriesAnyTypedText();
 };
@@ -219,6 +223,40 @@ void TestSeriesReport::scormValuesGiveScoreStatusAndInteractions()
         {"cmi.interactions.1.latency", "0000:00:08.00"},
     };
     QCOMPARE(scormValues(twoQuestions(), "2", 5 * minute), expected);
+}
+
+void TestSeriesReport::longAnswerIsCutForThePlatform_data()
+{
+    QTest::addColumn<std::string>("typed");
+    QTest::addColumn<std::string>("response");
+    const std::string cyrillic = "ч";  // two bytes
+    QTest::newRow("255 characters kept") << std::string(255, '7') << std::string(255, '7');
+    QTest::newRow("one too many") << std::string(256, '7') << std::string(255, '7');
+    QTest::newRow("very long") << std::string(10000, '7') << std::string(255, '7');
+    std::string wide;
+    for (int i = 0; i < 300; ++i)
+        wide += cyrillic;
+    std::string cut;
+    for (int i = 0; i < 255; ++i)
+        cut += cyrillic;
+    QTest::newRow("two-byte characters, whole") << wide << cut;
+}
+
+void TestSeriesReport::longAnswerIsCutForThePlatform()
+{
+    // A typed answer reaches the platform cut to the 255 characters it takes, never mid-character.
+    QFETCH(std::string, typed);
+    QFETCH(std::string, response);
+    SeriesReport report = twoQuestions();
+    report.questions[1].answer = typed;
+    const ScormValues values = scormValues(report, {}, 0);
+    const auto found = std::find_if(values.begin(), values.end(), [](const auto& pair) {
+        return pair.first == "cmi.interactions.1.student_response";
+    });
+    QVERIFY(found != values.end());
+    QCOMPARE(found->second, response);
+    // The report keeps the answer as typed.
+    QVERIFY(reportLines(report)[5].find(typed) != std::string::npos);
 }
 
 void TestSeriesReport::jsonCarriesAnyTypedText_data()
