@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { serve, launch, driver, answer, finalMessage } from './harness.mjs';
 
 const packageZip = process.env.VIRGOLANDE_SCORM_PACKAGE;
@@ -180,4 +181,36 @@ test('outside a platform, an embedding page alone hears of the series', async ()
   assert.equal(values['cmi.interactions.2.result'], 'wrong');
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test('settings fixed in a package reach the game through its launch parameters', async () => {
+  // A package built for "niveaux=2&questions=placer" launches the game with those settings.
+  const work = mkdtempSync(path.join(tmpdir(), 'virgolande-scorm-settings-'));
+  try {
+    const zip = path.join(work, 'package.zip');
+    execFileSync('cmake', [`-DSITE=${process.env.VIRGOLANDE_SITE}`, `-DOUTPUT=${zip}`, `-DSTAGING=${path.join(work, 'staging')}`,
+                           '-DSETTINGS=niveaux=2&questions=placer',
+                           '-P', fileURLToPath(new URL('../scormpackage.cmake', import.meta.url))]);
+    const manifest = execFileSync('unzip', ['-p', zip, 'imsmanifest.xml'], { encoding: 'utf8' });
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.goto(`${origin}/package/manifest.webmanifest`);
+    const parameters = await page.evaluate((text) => {
+      const xml = new DOMParser().parseFromString(text, 'application/xml');
+      return xml.getElementsByTagName('parsererror').length ? null : xml.getElementsByTagName('item')[0].getAttribute('parameters');
+    }, manifest);
+    assert.equal(parameters, '?niveaux=2&questions=placer');
+
+    // As a platform launches the SCO: its href with the item's parameters.
+    await page.goto(`${origin}/package/index.html${parameters}&seed=5`);
+    await page.evaluate(() => window.virgolande.ready);
+    const g = driver(page);
+    assert.equal((await g.state()).phase, 'ready');
+    assert.equal((await g.state()).level, 2);
+    await g.click('depart');
+    assert.equal((await g.state()).placing, true);
+    await context.close();
+  } finally {
+    rmSync(work, { recursive: true });
+  }
 });
