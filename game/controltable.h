@@ -81,6 +81,8 @@ inline constexpr std::array<ControlRow, controlCount> controlTable = [] {
         {Control::aide, "aide", button, 920, 576, 33, 33, "?", "", false},
         {Control::ecrit, "ecrit", label, 56, 264, 560, 23, "", "", false},
         {Control::explication, "explication", label, 56, 536, 900, 23, "", "", false},
+        // The last series' report, offered beside the level choice once a series has ended.
+        {Control::detail, "detail", button, 424, 160, 145, 33, "Voir le détail", "", false},
     }};
 }();
 
@@ -135,7 +137,7 @@ inline std::string precisionName(std::string_view prefix, Indicator colour)
 
 // Keyboard order.
 inline constexpr std::array tabOrder{
-    Control::asklevel, Control::level1, Control::level2, Control::level3, Control::depart,
+    Control::asklevel, Control::level1, Control::level2, Control::level3, Control::depart, Control::detail,
     Control::potard, Control::valid, Control::ok, Control::jarre, Control::quit, Control::rep,
     Control::aide,
 };

@@ -12,7 +12,7 @@ struct Binding {
     void (GameController::*handler)();
 };
 
-inline constexpr std::array<Binding, 9> bindings{{
+inline constexpr std::array<Binding, 10> bindings{{
     {Control::level1, &GameController::level1Click},
     {Control::level2, &GameController::level2Click},
     {Control::level3, &GameController::level3Click},
@@ -22,4 +22,5 @@ inline constexpr std::array<Binding, 9> bindings{{
     {Control::ok, &GameController::okClick},
     {Control::quit, &GameController::quitClick},
     {Control::aide, &GameController::aideClick},
+    {Control::detail, &GameController::detailClick},
 }};

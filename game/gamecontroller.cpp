@@ -49,11 +49,25 @@ const std::string wrongAnswer = "Non, regardez...";
 
 } // namespace
 
-GameController::GameController(ViewInterface& view, RandomSource& random, Settings settings)
+GameController::GameController(ViewInterface& view, RandomSource& random, Settings settings,
+                               const ClockInterface& clock)
     : m_view(view)
     , m_random(random)
     , m_settings(std::move(settings))
+    , m_clock(clock)
+    , m_sessionStart(clock.now())
 {
+}
+
+const ClockInterface& GameController::systemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
+
+std::string GameController::scormFigures(std::string_view masteryScore) const
+{
+    return scormJson(scormValues(m_report, masteryScore, m_clock.now().milliseconds - m_sessionStart.milliseconds));
 }
 
 void GameController::start()
@@ -125,6 +139,8 @@ void GameController::departClick()
     if (m_settings.onlyLevel() != Level::none)
         showLevelChoice(false);
     m_view.setShown(Control::welcome, false);
+    m_view.setShown(Control::detail, false);
+    m_report = {m_state.level, m_settings, m_clock.now()};
     showExercise(true);
     showPlacementTools(true);
     if (m_settings.code.empty()) {
@@ -151,20 +167,40 @@ void GameController::validClick()
         return;
     const Question& q = currentQuestion();
     if (!q.isPlacing()) {
-        if (readingIsRight(m_view.text(Control::rep), q, m_state.level))
+        const std::string typed = m_view.text(Control::rep);
+        const bool right = readingIsRight(typed, q, m_state.level);
+        recordAnswer(typed, right);
+        if (right)
             goodAnswer();
         else
             showCorrection();
         return;
     }
     if (m_state.indicator == Indicator::red) {
+        ++m_report.questions[static_cast<std::size_t>(m_report.answered)].refusals;
         tell(imprecisePlacement);
         return;
     }
-    if (placementIsRight(m_view.left(Control::pt), q))
+    const int left = m_view.left(Control::pt);
+    const bool right = placementIsRight(left, q);
+    recordAnswer(placedAbscissa(q, m_state.level, left), right);
+    if (right)
         goodAnswer();
     else
         showCorrection();
+}
+
+void GameController::recordAnswer(std::string answer, bool right)
+{
+    const std::int64_t now = m_clock.now().milliseconds;
+    AnsweredQuestion& record = m_report.questions[static_cast<std::size_t>(m_report.answered)];
+    record.question = currentQuestion();
+    record.answer = std::move(answer);
+    record.right = right;
+    record.milliseconds = now - m_questionShown;
+    ++m_report.answered;
+    m_report.score += right ? 1 : 0;
+    m_report.milliseconds = now - m_report.start.milliseconds;
 }
 
 void GameController::okClick()
@@ -189,6 +225,13 @@ void GameController::aideClick()
 {
     if (m_settings.aids && !m_state.messageOpen)
         tell(std::string(helpMessage()));
+}
+
+void GameController::detailClick()
+{
+    const bool betweenSeries = m_state.phase == Phase::choosingLevel || m_state.phase == Phase::ready;
+    if (betweenSeries && m_report.finished())
+        m_view.showReport(reportLines(m_report));
 }
 
 void GameController::tell(const std::string& message)
@@ -268,6 +311,7 @@ void GameController::askQuestion()
     if (m_settings.aids)
         m_view.setText(Control::numero, questionCaption(m_state.questionIndex));
 
+    m_questionShown = m_clock.now().milliseconds;
     const Question& q = currentQuestion();
     const bool placing = q.isPlacing();
     for (Control control : {Control::potard, Control::indic, Control::preciz, Control::Label1})
@@ -341,8 +385,10 @@ void GameController::goodAnswer()
 void GameController::nextOrFinish()
 {
     if (m_state.questionIndex >= questionsPerSeries) {
+        m_view.seriesFinished();
         tell(finalMessage(m_state.score, m_settings.aids));
         resetGame();
+        m_view.setShown(Control::detail, true);
         return;
     }
     ++m_state.questionIndex;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "clock.h"
+#include "seriesreport.h"
+
 #include "model/level.h"
 #include "model/series.h"
 #include "settings.h"
@@ -26,7 +29,10 @@ struct GameState {
 // window's controls through the view.
 class GameController {
 public:
-    GameController(ViewInterface& view, RandomSource& random, Settings settings = {});
+    GameController(ViewInterface& view, RandomSource& random, Settings settings = {},
+                   const ClockInterface& clock = systemClock());
+
+    static const ClockInterface& systemClock();
 
     const Settings& settings() const { return m_settings; }
 
@@ -35,6 +41,10 @@ public:
 
     const GameState& state() const { return m_state; }
     const Question& currentQuestion() const;
+    // The series under way or the last one, until the next starts.
+    const SeriesReport& report() const { return m_report; }
+    // What the learning platform is given at the end of a series, as JSON.
+    std::string scormFigures(std::string_view masteryScore) const;
 
     void level1Click();
     void level2Click();
@@ -46,6 +56,7 @@ public:
     void quitClick();
     // "?" or F1: the help, as a message.
     void aideClick();
+    void detailClick();
 
 private:
     void chooseLevel(Level level);
@@ -67,9 +78,14 @@ private:
     void showCorrection();
     void goodAnswer();
     void nextOrFinish();
+    void recordAnswer(std::string answer, bool right);
 
     ViewInterface& m_view;
     RandomSource& m_random;
     Settings m_settings;
     GameState m_state;
+    const ClockInterface& m_clock;
+    Moment m_sessionStart;
+    std::int64_t m_questionShown = 0;
+    SeriesReport m_report;
 };

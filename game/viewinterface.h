@@ -3,6 +3,7 @@
 #include "control.h"
 
 #include <string>
+#include <vector>
 
 // Colour of the precision disc preciz: the only record of whether point A stood on a
 // graduation when it last moved.
@@ -35,6 +36,12 @@ public:
 
     // Modal: returns once the pupil has dismissed it with OK.
     virtual void showMessage(const std::string& text) = 0;
+
+    // Modal: the report of the last series, one line each, until the pupil closes it.
+    virtual void showReport(const std::vector<std::string>& lines) = 0;
+
+    // A series has just ended: a view that reports to a learning platform does it now.
+    virtual void seriesFinished() {}
 
     virtual void closeWindow() = 0;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./scripts/release.sh writes dist/: a Debian package holding the program, a zip of the
-# browser edition's site in one folder, and checksums that match them; their files listed.
+# browser edition's site in one folder, the SCORM 1.2 package, and checksums that match them;
+# their files listed.
 set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dist=$project_dir/dist
@@ -12,7 +13,7 @@ fail() {
 
 "$project_dir/scripts/release.sh"
 (cd "$dist" && sha256sum -c SHA256SUMS) || fail "SHA256SUMS does not match"
-[ "$(ls "$dist" | wc -l)" -eq 3 ] || fail "dist/ holds other files: $(ls "$dist")"
+[ "$(ls "$dist" | wc -l)" -eq 4 ] || fail "dist/ holds other files: $(ls "$dist")"
 
 debs=("$dist"/virgolande_*.deb)
 listing=$(dpkg-deb -c "${debs[0]}")
@@ -26,5 +27,13 @@ listing=$(unzip -l "${zips[0]}")
 echo "$listing"
 for file in index.html stage.js virgolande.js virgolande.wasm sw.js manifest.webmanifest ComicNeue-Regular.woff2; do
     awk '{print $4}' <<<"$listing" | grep -qx "virgolande/$file" || fail "the site's zip lacks $file"
+done
+
+# The SCORM package holds the site at its root, beside its manifest.
+scorm=("$dist"/virgolande-scorm12_*.zip)
+listing=$(unzip -l "${scorm[0]}")
+echo "$listing"
+for file in imsmanifest.xml index.html scorm.js virgolande.wasm; do
+    awk '{print $4}' <<<"$listing" | grep -qx "$file" || fail "the SCORM package lacks $file"
 done
 echo "dist/ is ready"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakeclock.h"
+
 #include "game/gamecontroller.h"
 #include "game/viewinterface.h"
 #include "model/random.h"
@@ -35,6 +37,8 @@ public:
     std::function<void(const std::string&)> onMessage;
 
     std::vector<std::string> messages;
+    std::vector<std::vector<std::string>> reports;  // every report shown, its lines
+    int seriesFinishedCount = 0;
     Indicator indicator = Indicator::red;
     Control focused = Control::level1;
     bool closed = false;
@@ -70,6 +74,8 @@ public:
         if (onMessage)
             onMessage(text);
     }
+    void showReport(const std::vector<std::string>& lines) override { reports.push_back(lines); }
+    void seriesFinished() override { ++seriesFinishedCount; }
     void closeWindow() override { closed = true; }
 
 private:
@@ -81,12 +87,13 @@ private:
 struct ControllerOnFakeView {
     explicit ControllerOnFakeView(std::uint32_t seed, Settings settings = {})
         : random(seed)
-        , controller(view, random, std::move(settings))
+        , controller(view, random, std::move(settings), clock)
     {
         view.onPotardChange = [this] { controller.potardChange(); };
         controller.start();
     }
 
+    FakeClock clock;
     FakeView view;
     RandomEngine random;
     GameController controller;

@@ -14,6 +14,7 @@
 // the red marker. With the aids, "?" shows throughout, the question's number and the
 // score in figures during a series, and a correction's lines (the pupil's text for a
 // reading, the line that explains) until OK.
+// Between series, once one has ended, "Voir le détail" offers its report.
 inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome, const Settings& settings = {})
 {
     std::set<Control> visible;
@@ -24,6 +25,8 @@ inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome
     if (welcome)
         visible.insert(Control::welcome);
     const Control buttons[] = {Control::level1, Control::level2, Control::level3};
+    if (!welcome && (phase == Phase::choosingLevel || phase == Phase::ready))
+        visible.insert(Control::detail);
     switch (phase) {
     case Phase::choosingLevel:
         visible.insert(Control::asklevel);

@@ -139,6 +139,9 @@ private slots:
     void wrongPlacingExplained();
     void helpOpensAsAMessage_data();
     void helpOpensAsAMessage();
+    void reportRecordsTheSeries_data();
+    void reportRecordsTheSeries();
+    void reportIsOfferedBetweenSeriesOnly();
 };
 
 void TestGameController::levelClickShowsNewSeriesAndUnchecks_data()
@@ -750,6 +753,109 @@ void TestGameController::helpOpensAsAMessage()
         for (const char* topic : {"CTRL", "virgule", "zéro", "bocal", "disque"})
             QVERIFY2(text.find(topic) != std::string::npos, topic);
     }
+}
+
+void TestGameController::reportRecordsTheSeries_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("tenths") << Level::tenths << QString();
+    QTest::newRow("hundredths, placing only") << Level::hundredths << "questions=placer";
+    QTest::newRow("thousandths, with a code") << Level::thousandths << "niveaux=3&serie=CM2B";
+}
+
+void TestGameController::reportRecordsTheSeries()
+{
+    // Each question's record: the question, the answer as typed or the graduation A was validated
+    // on, the refusals as imprecise, right or wrong, its time; and the series' level, settings,
+    // start, duration and score.
+    QFETCH(Level, level);
+    QFETCH(QString, query);
+    const Settings settings = parseSettings(queryPairs(query.toStdString())).settings;
+    Game game(seedWhere(level, [](const Series& s) { return s[1].isPlacing(); }), settings);
+    game.clock.moment = {1797450300000, 60};
+    game.start(level);
+
+    std::int64_t elapsed = 0;
+    std::array<std::string, questionsPerSeries> answers;
+    for (int i = 1; i <= questionsPerSeries; ++i) {
+        const std::int64_t thinking = 1000 * i + 7;
+        game.clock.advance(thinking);
+        elapsed += thinking;
+        const Question& q = game.q();
+        const bool right = i % 3 == 0;
+        if (i == 1) {
+            // Refused as not precise before A is moved, then validated a graduation too far.
+            game.controller.validClick();
+            QCOMPARE(game.view.messages.back(), imprecise);
+        }
+        if (q.isPlacing())
+            answers[i - 1] = decimalText(q.target + (right ? 0 : 1), decimals(level));
+        else
+            answers[i - 1] = right ? abscissaText(q, level) : "?";
+        if (right) {
+            game.answerRight();
+            continue;
+        }
+        game.giveWrongAnswer();
+        // Reading the correction belongs to no question; the series ends at its last answer.
+        game.clock.advance(500);
+        elapsed += i < questionsPerSeries ? 500 : 0;
+        game.controller.okClick();
+    }
+
+    const SeriesReport& report = game.controller.report();
+    QVERIFY(report.finished());
+    QCOMPARE(report.level, level);
+    QVERIFY(report.settings == settings);
+    QCOMPARE(report.start.milliseconds, std::int64_t(1797450300000));
+    QCOMPARE(report.start.utcOffsetMinutes, 60);
+    QCOMPARE(report.milliseconds, elapsed);
+    QCOMPARE(report.score, 3);
+    for (int i = 1; i <= questionsPerSeries; ++i) {
+        const AnsweredQuestion& answered = report.questions[static_cast<std::size_t>(i - 1)];
+        QVERIFY(answered.question == game.state().series[i]);
+        QCOMPARE(answered.answer, answers[i - 1]);
+        QCOMPARE(answered.refusals, i == 1 ? 1 : 0);
+        QCOMPARE(answered.right, i % 3 == 0);
+        QCOMPARE(answered.milliseconds, std::int64_t(1000 * i + 7));
+    }
+}
+
+void TestGameController::reportIsOfferedBetweenSeriesOnly()
+{
+    // "Voir le détail" shows the last series' report from its end until the next series starts,
+    // and the platform hears of the series' end before the final message.
+    Game game(11);
+    game.controller.detailClick();
+    QVERIFY(game.view.reports.empty());
+    game.start(Level::hundredths);
+    game.view.onMessage = [&](const std::string& text) {
+        if (text == describedFinalMessage(10))
+            QCOMPARE(game.view.seriesFinishedCount, 1);
+    };
+    for (int i = 1; i <= questionsPerSeries; ++i) {
+        game.controller.detailClick();
+        game.answerRight();
+    }
+    QVERIFY(game.view.reports.empty());
+    QCOMPARE(game.view.seriesFinishedCount, 1);
+    QVERIFY(game.view.at(Control::detail).visible);
+    QCOMPARE(game.visible(), game.expectedVisible());
+
+    game.controller.detailClick();
+    game.chooseLevel(Level::tenths);
+    QVERIFY(game.view.at(Control::detail).visible);
+    game.controller.detailClick();
+    const std::vector<std::string> lines = reportLines(game.controller.report());
+    QCOMPARE(game.view.reports, (std::vector<std::vector<std::string>>{lines, lines}));
+
+    game.controller.departClick();
+    QVERIFY(!game.view.at(Control::detail).visible);
+    QCOMPARE(game.controller.report().answered, 0);
+    QCOMPARE(game.controller.report().level, Level::tenths);
+    game.controller.detailClick();
+    QCOMPARE(game.view.reports.size(), std::size_t(2));
 }
 
 QTEST_APPLESS_MAIN(TestGameController)

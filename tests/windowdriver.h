@@ -6,6 +6,7 @@
 #include "model/decimaltext.h"
 #include "model/geometry.h"
 #include "ui/jeu.h"
+#include "ui/reportdialog.h"
 #include "ui/slider.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPointingDevice>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -38,6 +40,8 @@ public:
     ~WindowDriver() override { qApp->removeEventFilter(this); }
 
     QStringList messages;
+    // Reports opened by "Voir le détail", each closed with "Fermer" once open.
+    int reportsSeen = 0;
     std::function<void(const QString&)> whileMessageOpen;
     // Answer message boxes with a key (Enter, unless told) rather than a click on OK.
     bool keyboardOnly = false;
@@ -225,12 +229,23 @@ protected:
                 // Answer from inside the box's own event loop, once it runs.
                 QMetaObject::invokeMethod(this, [this, box = QPointer<QMessageBox>(box)] { answer(box); },
                                           Qt::QueuedConnection);
+            } else if (auto* report = qobject_cast<ReportDialog*>(watched)) {
+                QMetaObject::invokeMethod(this, [this, report = QPointer<ReportDialog>(report)] { close(report); },
+                                          Qt::QueuedConnection);
             }
         }
         return false;
     }
 
 private:
+    void close(ReportDialog* report)
+    {
+        if (!report || !report->isVisible())
+            return;
+        ++reportsSeen;
+        QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("fermer")), Qt::LeftButton);
+    }
+
     void answer(QMessageBox* box)
     {
         if (!box)

@@ -10,6 +10,7 @@
 #include "levelframe.h"
 #include "picture.h"
 #include "pushbutton.h"
+#include "reportdialog.h"
 #include "slider.h"
 
 #include "game/aids.h"
@@ -611,6 +612,12 @@ bool Tfm::eventFilter(QObject* watched, QEvent* event)
         m_message->activateWindow();
     }
     return true;
+}
+
+void Tfm::showReport(const std::vector<std::string>& lines)
+{
+    ReportDialog dialog(lines, this);
+    dialog.exec();
 }
 
 void Tfm::closeWindow()

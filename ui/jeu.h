@@ -56,6 +56,7 @@ public:
     void giveFocus(Control control) override;
     void setIndicator(Indicator colour) override;
     void showMessage(const std::string& text) override;
+    void showReport(const std::vector<std::string>& lines) override;
     void closeWindow() override;
 
 protected:

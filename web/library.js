@@ -26,6 +26,10 @@ mergeInto(LibraryManager.library, {
     });
   },
   vg_setJarMarks: function (marks) { VG.setJarMarks(marks); },
+  vg_showReport: function (title, lines) { VGReport.show(UTF8ToString(title), JSON.parse(UTF8ToString(lines))); },
+  vg_masteryScoreLength: function () { return lengthBytesUTF8(VGScorm.masteryScore()); },
+  vg_copyMasteryScore: function (buffer, size) { stringToUTF8(VGScorm.masteryScore(), buffer, size); },
+  vg_seriesFinished: function (values) { VGScorm.seriesFinished(JSON.parse(UTF8ToString(values))); },
   vg_close: function () { VG.close(); },
   vg_publish: function (json) { VG.publish(UTF8ToString(json)); },
 });

@@ -26,6 +26,14 @@ void vg_setIndicator(int green, const char* discName, const char* sliderName);
 void vg_showMessage(const char* title, const char* text, int left, int top, int width, int height);
 // Marks across the score jar, one per point; none without the aids.
 void vg_setJarMarks(int marks);
+// The report of a series: its title and its lines as a JSON array of strings.
+void vg_showReport(const char* title, const char* linesJson);
+// The learning platform's mastery score, as its length in UTF-8 and then copied; empty
+// outside a platform or when it gives none.
+int vg_masteryScoreLength();
+void vg_copyMasteryScore(char* buffer, int size);
+// The end of a series, for the learning platform and an embedding page: [element, value] pairs.
+void vg_seriesFinished(const char* scormJson);
 void vg_close();
 void vg_publish(const char* json);
 }

@@ -1,7 +1,7 @@
 // Offline play: everything the page needs is kept after the first visit. The network is
 // asked first so that a new version reaches the pupil; the copy serves when it fails.
 const cacheName = 'virgolande';
-const files = ['./', 'index.html', 'stage.js', 'virgolande.js', 'virgolande.wasm',
+const files = ['./', 'index.html', 'stage.js', 'report.js', 'report.css', 'scorm.js', 'virgolande.js', 'virgolande.wasm',
                'ComicNeue-Regular.woff2', 'manifest.webmanifest', 'icon.svg', 'icon-32.png', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

@@ -5,6 +5,7 @@
 #include "game/aids.h"
 #include "game/controltable.h"
 #include "game/eventbindings.h"
+#include "game/seriesreport.h"
 #include "model/decimaltext.h"
 #include "model/geometry.h"
 #include "model/random.h"
@@ -134,6 +135,18 @@ void WebView::showMessage(const std::string& text)
     // Suspends the game's handler until the pupil presses OK; nothing else on the page acts meanwhile.
     vg_showMessage(windowCaption, text.c_str(), messagePlace.left, messagePlace.top, messagePlace.width,
                    messagePlace.height);
+}
+
+void WebView::showReport(const std::vector<std::string>& lines)
+{
+    vg_showReport(std::string(reportTitle).c_str(), jsonArray(lines).c_str());
+}
+
+void WebView::seriesFinished()
+{
+    std::string mastery(static_cast<std::size_t>(vg_masteryScoreLength()), '\0');
+    vg_copyMasteryScore(mastery.data(), static_cast<int>(mastery.size()) + 1);
+    vg_seriesFinished(m_game.scormFigures(mastery).c_str());
 }
 
 void WebView::closeWindow()

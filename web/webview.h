@@ -37,6 +37,8 @@ public:
     void giveFocus(Control control) override;
     void setIndicator(Indicator colour) override;
     void showMessage(const std::string& text) override;
+    void showReport(const std::vector<std::string>& lines) override;
+    void seriesFinished() override;
     void closeWindow() override;
 
 private:

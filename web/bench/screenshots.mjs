@@ -1,9 +1,11 @@
 // Screenshots of the page for the README, taken by the tests' browser: the level choice
 // and a Placing question with A on a graduation at a desktop size, a correction at a
 // tablet size (portrait); the teacher's page with a session set; with the learning aids, a
-// wrong reading explained and the help. Writes into the folder given as argument.
+// wrong reading explained and the help; the report of a series on screen and printed.
+// Writes into the folder given as argument.
 import path from 'node:path';
 import { serve, launch, openGame, viewports } from '../tests/harness.mjs';
+import { reportScreenshots } from './reportscreenshots.mjs';
 
 const out = process.argv[2];
 const { server, origin } = await serve();
@@ -71,6 +73,8 @@ await teacher.fill('#serie', 'CM2B');
 await teacher.check('input[name=quitter][value=non]');
 await teacher.screenshot({ path: path.join(out, 'web-teacher.png') });
 await teacher.close();
+
+await reportScreenshots(browser, origin, out);
 
 await browser.close();
 server.close();

@@ -13,7 +13,7 @@ if (!site)
   throw new Error('VIRGOLANDE_SITE must name the built site folder');
 
 const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.woff2': 'font/woff2', '.woff': 'font/woff', '.svg': 'image/svg+xml', '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
 };
@@ -185,6 +185,9 @@ export function expectedVisible(game, welcome) {
   const visible = ['quit'];
   if (welcome)
     visible.push('welcome');
+  // Once a series has ended, its report is offered until the next one starts.
+  else if (game.phase === 'choosingLevel' || game.phase === 'ready')
+    visible.push('detail');
   if (game.phase === 'choosingLevel') {
     visible.push('asklevel', 'level1', 'level2', 'level3');
   } else if (game.phase === 'ready') {

@@ -1,0 +1,292 @@
+// The record of a series as a teacher reads it and as a learning platform is given it.
+#include "game/seriesreport.h"
+#include "model/decimaltext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(Level)
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+constexpr std::int64_t second = 1000;
+constexpr std::int64_t minute = 60 * second;
+constexpr std::int64_t hour = 60 * minute;
+
+// 2026-12-16 19:45:00 UTC.
+constexpr std::int64_t wednesdayEvening = 1797450300000;
+
+Question placing(std::uint16_t firstMajor, std::uint8_t shift, std::uint16_t target)
+{
+    return {1, shift, firstMajor, target};
+}
+
+Question reading(std::uint16_t firstMajor, std::uint8_t shift, std::uint16_t target)
+{
+    return {0, shift, firstMajor, target};
+}
+
+// Level 2, placing only with a code: one placing refused once then wrong, one reading right.
+SeriesReport twoQuestions()
+{
+    SeriesReport report;
+    report.level = Level::hundredths;
+    report.settings.levels = {false, true, false};
+    report.settings.kinds = QuestionKinds::placing;
+    report.settings.code = "CM2B";
+    report.start = {wednesdayEvening, 60};
+    report.milliseconds = 4 * minute + 12 * second + 900;
+    report.score = 1;
+    report.answered = 2;
+    report.questions[0] = {placing(48, 0, 483), "4,85", 1, false, 12 * second + 345};
+    report.questions[1] = {reading(34, 1, 347), "3,47", 0, true, 8 * second};
+    return report;
+}
+
+} // namespace
+
+class TestSeriesReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placedAbscissaIsTheNearestGraduation_data();
+    void placedAbscissaIsTheNearestGraduation();
+    void linesSayEveryFieldInFrench();
+    void headingReadsTheLocalClock_data();
+    void headingReadsTheLocalClock();
+    void timespanIsScorm12_data();
+    void timespanIsScorm12();
+    void statusAgainstMasteryScore_data();
+    void statusAgainstMasteryScore();
+    void scormValuesGiveScoreStatusAndInteractions();
+    void longAnswerIsCutForThePlatform_data();
+    void longAnswerIsCutForThePlatform();
+    void jsonCarriesAnyTypedText_data();
+    void jsonCarriesAnyTypedText();
+};
+
+void TestSeriesReport::placedAbscissaIsTheNearestGraduation_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<Question>("question");
+    QTest::addColumn<int>("markerLeft");
+    QTest::addColumn<std::string>("abscissa");
+    // Level 2, target 4,83 drawn at left 222 (k = 3).
+    const Question hundredths = placing(48, 0, 483);
+    QTest::newRow("on the target") << Level::hundredths << hundredths << 222 << std::string("4,83");
+    QTest::newRow("a pixel left of it") << Level::hundredths << hundredths << 221 << std::string("4,83");
+    QTest::newRow("a pixel right of it") << Level::hundredths << hundredths << 223 << std::string("4,83");
+    QTest::newRow("next graduation, a pixel short") << Level::hundredths << hundredths << 241 << std::string("4,84");
+    QTest::newRow("previous graduation, a pixel past")
+        << Level::hundredths << hundredths << 203 << std::string("4,82");
+    QTest::newRow("slider at 0") << Level::hundredths << hundredths << 62 << std::string("4,75");
+    // Level 1, shifted labels: target 4,7 at left 342 (k = 9).
+    const Question tenths = placing(4, 2, 47);
+    QTest::newRow("tenths, next graduation") << Level::tenths << tenths << 362 << std::string("4,8");
+    QTest::newRow("tenths, slider at 0") << Level::tenths << tenths << 62 << std::string("3,3");
+    // Level 3: target 4,805 at left 262; written the shortest way.
+    const Question thousandths = placing(480, 0, 4805);
+    QTest::newRow("thousandths, one after") << Level::thousandths << thousandths << 282 << std::string("4,806");
+    QTest::newRow("thousandths, shortest form") << Level::thousandths << thousandths << 162 << std::string("4,8");
+}
+
+void TestSeriesReport::placedAbscissaIsTheNearestGraduation()
+{
+    // A placing is reported as the abscissa of the graduation A was validated on, never pixels.
+    QFETCH(Level, level);
+    QFETCH(Question, question);
+    QFETCH(int, markerLeft);
+    QFETCH(std::string, abscissa);
+    QCOMPARE(placedAbscissa(question, level, markerLeft), abscissa);
+}
+
+void TestSeriesReport::linesSayEveryFieldInFrench()
+{
+    // The date, duration, level, settings, score, then per question what was asked, answered and expected.
+    const std::vector<std::string> expected{
+        "Série le 16/12/2026 à 20:45, durée 4 min 12 s.",
+        "Niveau 2 : graduation en centièmes.",
+        "Réglages : niveaux proposés 2 ; questions à placer seulement ; code de série CM2B.",
+        "Score : 1 sur 10.",
+        "1. Placer 4,83 : point A placé sur 4,85 (« Valider » refusé 1 fois : placement pas assez précis)"
+        " — faux, la bonne réponse est 4,83. (12 s)",
+        "2. Lire l'abscisse de A : réponse « 3,47 » — juste. (8 s)",
+    };
+    QCOMPARE(reportLines(twoQuestions()), expected);
+
+    SeriesReport plain = twoQuestions();
+    plain.settings = {};
+    plain.answered = 0;
+    QCOMPARE(reportLines(plain)[2],
+             std::string("Réglages : niveaux proposés 1, 2, 3 ; questions des deux sortes, mélangées ; "
+                         "une série nouvelle à chaque fois."));
+}
+
+void TestSeriesReport::headingReadsTheLocalClock_data()
+{
+    QTest::addColumn<qint64>("utc");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<std::string>("heading");
+    QTest::newRow("Paris in winter") << qint64(wednesdayEvening) << 60 << qint64(45 * second)
+                                     << std::string("Série le 16/12/2026 à 20:45, durée 45 s.");
+    QTest::newRow("past midnight into a new year") << qint64(1798759800000) << 60 << qint64(59 * second + 999)
+                                                   << std::string("Série le 01/01/2027 à 00:30, durée 59 s.");
+    QTest::newRow("behind UTC, the day before") << qint64(1798768800000) << -300 << qint64(60 * second)
+                                                << std::string("Série le 31/12/2026 à 21:00, durée 1 min 00 s.");
+    QTest::newRow("leap day, over an hour") << qint64(1709193900000) << 0 << qint64(hour + 2 * minute + 5 * second)
+                                            << std::string("Série le 29/02/2024 à 08:05, durée 1 h 02 min 05 s.");
+}
+
+void TestSeriesReport::headingReadsTheLocalClock()
+{
+    // The date and time are those of the classroom's clock; the duration in whole seconds.
+    QFETCH(qint64, utc);
+    QFETCH(int, offset);
+    QFETCH(qint64, duration);
+    QFETCH(std::string, heading);
+    SeriesReport report = twoQuestions();
+    report.start = {utc, offset};
+    report.milliseconds = duration;
+    QCOMPARE(reportLines(report).front(), heading);
+}
+
+void TestSeriesReport::timespanIsScorm12_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<std::string>("timespan");
+    QTest::newRow("nothing") << qint64(0) << std::string("0000:00:00.00");
+    QTest::newRow("hundredths kept, thousandths dropped") << qint64(1239) << std::string("0000:00:01.23");
+    QTest::newRow("minutes and seconds") << qint64(4 * minute + 12 * second) << std::string("0000:04:12.00");
+    QTest::newRow("hours") << qint64(27 * hour + 3 * minute + 4 * second + 50) << std::string("0027:03:04.05");
+    QTest::newRow("beyond four digits of hours") << qint64(12345 * hour) << std::string("9999:59:59.99");
+    QTest::newRow("a clock set back") << qint64(-5 * second) << std::string("0000:00:00.00");
+}
+
+void TestSeriesReport::timespanIsScorm12()
+{
+    // Session time and latencies are CMITimespan: HHHH:MM:SS.SS, never out of its range.
+    QFETCH(qint64, milliseconds);
+    QFETCH(std::string, timespan);
+    QCOMPARE(scormTimespan(milliseconds), timespan);
+}
+
+void TestSeriesReport::statusAgainstMasteryScore_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<std::string>("mastery");
+    QTest::addColumn<std::string>("status");
+    QTest::newRow("no mastery score") << 3 << std::string() << std::string("completed");
+    QTest::newRow("reached exactly") << 7 << std::string("7") << std::string("passed");
+    QTest::newRow("one short") << 6 << std::string("7") << std::string("failed");
+    QTest::newRow("decimal mastery") << 7 << std::string("6.5") << std::string("passed");
+    QTest::newRow("decimal mastery, short") << 6 << std::string("6.5") << std::string("failed");
+    QTest::newRow("zero needed") << 0 << std::string("0") << std::string("passed");
+    QTest::newRow("not a number") << 10 << std::string("sept") << std::string("completed");
+    QTest::newRow("number then text") << 10 << std::string("7x") << std::string("completed");
+}
+
+void TestSeriesReport::statusAgainstMasteryScore()
+{
+    // passed or failed against the platform's mastery score; completed when it gives none.
+    QFETCH(int, score);
+    QFETCH(std::string, mastery);
+    QFETCH(std::string, status);
+    QCOMPARE(lessonStatus(score, mastery), status);
+}
+
+void TestSeriesReport::scormValuesGiveScoreStatusAndInteractions()
+{
+    // Score out of 10, status, session time, then one interaction per question with its result.
+    const ScormValues expected{
+        {"cmi.core.score.raw", "1"},
+        {"cmi.core.score.min", "0"},
+        {"cmi.core.score.max", "10"},
+        {"cmi.core.lesson_status", "failed"},
+        {"cmi.core.session_time", "0000:05:00.00"},
+        {"cmi.interactions.0.id", "q1"},
+        {"cmi.interactions.0.type", "numeric"},
+        {"cmi.interactions.0.student_response", "4.85"},
+        {"cmi.interactions.0.result", "wrong"},
+        {"cmi.interactions.0.latency", "0000:00:12.34"},
+        {"cmi.interactions.1.id", "q2"},
+        {"cmi.interactions.1.type", "fill-in"},
+        {"cmi.interactions.1.student_response", "3,47"},
+        {"cmi.interactions.1.result", "correct"},
+        {"cmi.interactions.1.latency", "0000:00:08.00"},
+    };
+    QCOMPARE(scormValues(twoQuestions(), "2", 5 * minute), expected);
+}
+
+void TestSeriesReport::longAnswerIsCutForThePlatform_data()
+{
+    QTest::addColumn<std::string>("typed");
+    QTest::addColumn<std::string>("response");
+    const std::string cyrillic = "ч";  // two bytes
+    QTest::newRow("255 characters kept") << std::string(255, '7') << std::string(255, '7');
+    QTest::newRow("one too many") << std::string(256, '7') << std::string(255, '7');
+    QTest::newRow("very long") << std::string(10000, '7') << std::string(255, '7');
+    std::string wide;
+    for (int i = 0; i < 300; ++i)
+        wide += cyrillic;
+    std::string cut;
+    for (int i = 0; i < 255; ++i)
+        cut += cyrillic;
+    QTest::newRow("two-byte characters, whole") << wide << cut;
+}
+
+void TestSeriesReport::longAnswerIsCutForThePlatform()
+{
+    // A typed answer reaches the platform cut to the 255 characters it takes, never mid-character.
+    QFETCH(std::string, typed);
+    QFETCH(std::string, response);
+    SeriesReport report = twoQuestions();
+    report.questions[1].answer = typed;
+    const ScormValues values = scormValues(report, {}, 0);
+    const auto found = std::find_if(values.begin(), values.end(), [](const auto& pair) {
+        return pair.first == "cmi.interactions.1.student_response";
+    });
+    QVERIFY(found != values.end());
+    QCOMPARE(found->second, response);
+    // The report keeps the answer as typed.
+    QVERIFY(reportLines(report)[5].find(typed) != std::string::npos);
+}
+
+void TestSeriesReport::jsonCarriesAnyTypedText_data()
+{
+    QTest::addColumn<std::string>("typed");
+    QTest::newRow("quotes and backslash") << std::string("4\"7\\");
+    QTest::newRow("control characters") << std::string("\t\r\n\x01");
+    QTest::newRow("non-Latin") << std::string("четыре 四");
+    QTest::newRow("empty") << std::string();
+}
+
+void TestSeriesReport::jsonCarriesAnyTypedText()
+{
+    // Whatever a pupil typed reaches the page's script as valid JSON, unchanged.
+    QFETCH(std::string, typed);
+    SeriesReport report = twoQuestions();
+    report.questions[1].answer = typed;
+    const ScormValues values = scormValues(report, {}, 0);
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(scormJson(values)), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonArray pairs = document.array();
+    QCOMPARE(pairs.size(), qsizetype(values.size()));
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const auto& [element, value] = values[static_cast<std::size_t>(i)];
+        QCOMPARE(pairs[i].toArray()[0].toString().toStdString(), element);
+        QCOMPARE(pairs[i].toArray()[1].toString().toStdString(), value);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSeriesReport)
+#include "tst_seriesreport.moc"

@@ -1,0 +1,66 @@
+#include "reportdialog.h"
+
+#include "reportprint.h"
+
+#include "game/seriesreport.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int textWidth = 760;
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setMinimumWidth(textWidth);
+    return label;
+}
+
+} // namespace
+
+ReportDialog::ReportDialog(const std::vector<std::string>& lines, QWidget* parent)
+    : QDialog(parent)
+    , m_lines(lines)
+{
+    const QString title = QString::fromUtf8(reportTitle.data(), static_cast<qsizetype>(reportTitle.size()));
+    setWindowTitle(title);
+    // A dialog is a window of its own: it takes the window's pupil-sized font and colours.
+    setFont(parent->font());
+    setPalette(parent->palette());
+    auto* layout = new QVBoxLayout(this);
+    QLabel* heading = wrappedLabel(title, this);
+    QFont bold = font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    for (const std::string& line : m_lines)
+        layout->addWidget(wrappedLabel(QString::fromStdString(line), this));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* print = buttons->addButton(QStringLiteral("Imprimer"), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("imprimer"));
+    QPushButton* close = buttons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("fermer"));
+    close->setDefault(true);
+    connect(print, &QPushButton::clicked, this, &ReportDialog::print);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void ReportDialog::print()
+{
+    QPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        paintReport(printer, m_lines);
+}

@@ -1,0 +1,54 @@
+// The report of the last series ("Voir le détail"): a modal dialog with its lines,
+// "Imprimer" (the browser's print, to paper or PDF, through report.css's print rules) and
+// "Fermer". Built here so that the page's first moments carry none of it.
+const VGReport = (() => {
+  const style = document.createElement('link');
+  style.rel = 'stylesheet';
+  style.href = 'report.css';
+  document.head.append(style);
+
+  let dialog = null;
+
+  function button(text, id, action) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.id = id;
+    element.textContent = text;
+    element.addEventListener('click', action);
+    return element;
+  }
+
+  function build() {
+    dialog = document.createElement('dialog');
+    dialog.id = 'report';
+    dialog.setAttribute('aria-labelledby', 'report-title');
+    const title = document.createElement('h1');
+    title.id = 'report-title';
+    const lines = document.createElement('div');
+    lines.id = 'report-lines';
+    const buttons = document.createElement('p');
+    buttons.id = 'report-buttons';
+    buttons.append(button('Imprimer', 'report-print', () => window.print()),
+                   button('Fermer', 'report-close', () => dialog.close()));
+    dialog.append(title, lines, buttons);
+    // Printing shows the report alone, on one page (report.css).
+    dialog.addEventListener('close', () => document.documentElement.classList.remove('report-open'));
+    document.body.append(dialog);
+  }
+
+  function show(title, lines) {
+    if (!dialog)
+      build();
+    document.getElementById('report-title').textContent = title;
+    document.getElementById('report-lines').replaceChildren(...lines.map((text) => {
+      const line = document.createElement('p');
+      line.textContent = text;
+      return line;
+    }));
+    document.documentElement.classList.add('report-open');
+    dialog.showModal();
+    document.getElementById('report-close').focus();
+  }
+
+  return { show };
+})();

@@ -1,0 +1,112 @@
+// The series report on the page: "Voir le détail" after a series shows the game's lines,
+// and the browser's print gives them on one A4 page.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { serve, launch, openGame, answer, impreciseMessage, finalMessage } from './harness.mjs';
+
+let server, origin, browser;
+before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
+after(async () => { await browser.close(); server.close(); });
+
+const flat = (text) => text.replace(/\s+/g, ' ').trim();
+
+// Plays a series: the first placing validated untouched (refused), every third answer right.
+// Returns what each question asked and whether it was answered right.
+async function playScriptedSeries(g, level) {
+  await g.click(`level${level}`);
+  await g.click('depart');
+  const asked = [];
+  let refused = false;
+  for (let i = 1; i <= 10; ++i) {
+    const game = await g.state();
+    if (game.placing && !refused) {
+      await g.click('valid');
+      await g.page.waitForFunction(() => window.virgolande.messageOpen(), null, { polling: 5 });
+      assert.equal(await g.message(), impreciseMessage);
+      await g.dismiss();
+      refused = true;
+      asked.push({ ...game, refused: true });
+    } else {
+      asked.push({ ...game, refused: false });
+    }
+    const right = i % 3 === 0;
+    asked[i - 1].right = right;
+    await answer(g, right);
+    if (!right || i === 10) {
+      await g.page.waitForFunction(() => window.virgolande.messageOpen(), null, { polling: 5 });
+      await g.dismiss();
+      if (!right && i < 10)
+        await g.click('ok');
+      if (!right && i === 10) {
+        await g.click('ok');
+        await g.page.waitForFunction(() => window.virgolande.messageOpen(), null, { polling: 5 });
+        assert.equal(await g.message(), finalMessage(3));
+        await g.dismiss();
+      }
+    }
+  }
+  return asked;
+}
+
+const reportLines = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('#report-lines p')].map((p) => p.textContent));
+
+for (const level of [1, 2, 3]) {
+  test(`level ${level}: the report of the series, on screen and printed`, async () => {
+    // Every question's line says what was asked, the answer, a refused placing, right or wrong.
+    const g = await openGame(browser, origin, { seed: 30 + level });
+    const { page } = g;
+    assert.deepEqual(g.errors, []);
+    const asked = await playScriptedSeries(g, level);
+    assert.equal((await g.state()).phase, 'choosingLevel');
+    await g.click('detail');
+    await page.waitForSelector('#report[open]');
+    const lines = await reportLines(page);
+    assert.equal(lines.length, 4 + 10);
+    assert.match(lines[0], /^Série le \d\d\/\d\d\/\d{4} à \d\d:\d\d, durée /);
+    assert.match(lines[1], new RegExp(`^Niveau ${level} : graduation en `));
+    assert.equal(lines[3], 'Score : 3 sur 10.');
+    asked.forEach((question, i) => {
+      const line = lines[4 + i];
+      const where = `question ${i + 1}: ${line}`;
+      assert.ok(line.startsWith(`${i + 1}. ${question.placing ? `Placer ${question.abscissa} :` : "Lire l'abscisse de A"}`), where);
+      assert.equal(line.includes('refusé 1 fois'), question.refused, where);
+      if (question.right)
+        assert.ok(line.includes(' — juste.'), where);
+      else
+        assert.ok(line.includes(` — faux, la bonne réponse est ${question.abscissa}.`), where);
+      if (!question.placing)
+        assert.ok(line.includes(`réponse « ${question.right ? question.abscissa : '?'} »`), where);
+    });
+    assert.ok(asked.some((question) => question.refused));
+
+    // Printed with the page's print rules: the report alone, on one A4 page.
+    const folder = mkdtempSync(path.join(tmpdir(), 'virgolande-report-'));
+    try {
+      const pdf = path.join(folder, 'rapport.pdf');
+      writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+      assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /Pages:\s+1\n/);
+      const read = flat(execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' }));
+      assert.ok(read.startsWith('VIRGOLANDE : le détail de la série'), read);
+      for (const line of lines)
+        assert.ok(read.includes(flat(line)), line);
+      assert.ok(!read.includes('Imprimer'), 'the buttons stay off the paper');
+      assert.ok(!read.includes('Choisissez votre niveau'), 'the exercise stays off the paper');
+    } finally {
+      rmSync(folder, { recursive: true });
+    }
+
+    await g.click('report-close');
+    assert.equal(await page.evaluate(() => document.getElementById('report').open), false);
+    await g.click(`level${level}`);
+    assert.equal(await page.evaluate(() => document.getElementById('detail').hidden), false);
+    await g.click('depart');
+    assert.equal(await page.evaluate(() => document.getElementById('detail').hidden), true);
+    assert.deepEqual(g.errors, []);
+    await g.context.close();
+  });
+}
