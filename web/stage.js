@@ -7,13 +7,13 @@
 const VG = (() => {
   const { design, designWidth, designHeight, send } = VGStart;
   const stage = document.getElementById('stage');
-  // Written into the page in the game's table order: control n is the n-th element.
-  const elements = [...stage.children];
+  // By the game's numbers: control n is the design's n-th name.
+  const elements = design.controls.map((name) => document.getElementById(name));
   // The game's numbers for the cursors, by number.
   const cursors = Object.fromEntries(Object.entries(design.cursors).map(([name, code]) => [code, name]));
 
   // Each control's place in the table, and where the game has moved it since.
-  const designLefts = elements.map((element) => parseInt(element.style.left, 10));
+  const designLefts = elements.map((element) => parseFloat(getComputedStyle(element).left));
   const lefts = [...designLefts];
   const positions = elements.map(() => 0);
   const potard = elements.findIndex((element) => element.classList.contains('trackbar'));
@@ -123,8 +123,9 @@ const VG = (() => {
       return;
     const { width, height, shapes } = pictures[control];
     const density = VGStart.density();
-    const boxWidth = parseFloat(canvas.style.width);
-    const boxHeight = parseFloat(canvas.style.height);
+    const box = getComputedStyle(canvas);
+    const boxWidth = parseFloat(box.width);
+    const boxHeight = parseFloat(box.height);
     canvas.width = Math.ceil(boxWidth * density);
     canvas.height = Math.ceil(boxHeight * density);
     // Shrunk with its proportions kept when the box is smaller, never enlarged.
@@ -253,7 +254,7 @@ const VG = (() => {
     return seed !== null && /^\d{1,9}$/.test(seed) ? Number(seed) : -1;
   }
 
-  // After the controls, so that control n stays the stage's n-th element.
+  // After the controls, in the page's order as on the screen.
   function showSettingsError(text) {
     const line = document.createElement('p');
     line.id = 'settings-error';
@@ -275,12 +276,14 @@ const VG = (() => {
 
   const message = document.getElementById('message');
   document.getElementById('message-ok').addEventListener('click', () => message.close());
-  // OK is the message's default button: Enter answers it wherever the focus is inside.
+  // OK is the message's default button: Enter answers it wherever the focus is inside; Tab
+  // stays inside.
   message.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
       event.preventDefault();
       message.close();
     }
+    VGStart.trapTab(event, message);
   });
   wire();
   for (const [control, width, height, shapes] of JSON.parse(document.getElementById('pictures').textContent))
