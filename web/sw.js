@@ -18,12 +18,19 @@ self.addEventListener('activate', (event) => {
     .map((name) => caches.delete(name)))));
 });
 
-// A page leaving (reloaded, closed) hands over to a release waiting: the next navigation
-// gets it whole, and no page in the middle of a series changes its worker.
+// A newer release's worker, waiting with all its files, takes over when the only page of
+// the game navigates (a reload, a new visit): that page is replaced whole, and no page in
+// the middle of a series changes its worker.
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over')
     self.skipWaiting();
 });
+function handOver() {
+  return self.clients.matchAll().then((pages) => {
+    if (pages.length <= 1)
+      self.registration.waiting?.postMessage('take-over');
+  });
+}
 
 const fromCache = (request, name) => caches.open(release.cache).then((cache) =>
   cache.match(request, { ignoreSearch: true }).then((found) => found || (name && cache.match(name))));
@@ -43,6 +50,8 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || url.origin !== self.location.origin)
     return;
   const name = url.pathname.slice(new URL(self.registration.scope).pathname.length);
+  if (request.mode === 'navigate' && self.registration.waiting)
+    event.waitUntil(handOver());
   if (release.named.includes(name)) {
     // Named by its content: a copy is never out of date.
     event.respondWith(fromCache(request).then((copy) => copy || fetch(request)));

@@ -83,6 +83,12 @@ function releaseOf(shown, releases, where) {
   return release;
 }
 
+// Polls the page until check (which may be async) holds.
+async function until(page, check, arg) {
+  while (!await page.evaluate(check, arg))
+    await page.waitForTimeout(50);
+}
+
 async function playable(page, where) {
   await page.click('#level1');
   await page.click('#depart');
@@ -105,7 +111,7 @@ test('two releases, then offline, then a server that never answers', async () =>
   await page.goto(`${origin}/`);
   assert.equal(releaseOf(await seen(page), releases, 'first visit'), first);
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction((name) => caches.has(name), first.cache);
+  await until(page, (name) => caches.has(name), first.cache);
   await playable(page, 'release 1');
 
   served.root = second.root;
@@ -113,11 +119,15 @@ test('two releases, then offline, then a server that never answers', async () =>
   for (const navigation of [1, 2]) {
     await page.reload();
     shown.push(releaseOf(await seen(page), releases, `navigation ${navigation} after the new release`));
+    // The new release's worker, fetched on the first navigation, waits with all its files:
+    // the next navigation hands over to it.
+    if (navigation === 1)
+      await until(page, async () => Boolean((await navigator.serviceWorker.getRegistration()).waiting));
   }
   assert.equal(shown.at(-1), second, 'release 2 by the second navigation');
   await playable(page, 'release 2');
   // The new worker in charge keeps release 2 only.
-  await page.waitForFunction(async (name) => (await caches.keys()).join() === name, second.cache);
+  await until(page, async (name) => (await caches.keys()).join() === name, second.cache);
 
   await context.setOffline(true);
   await page.reload();
