@@ -252,13 +252,16 @@ std::string design()
 }
 
 // The controls in the page's order, which the keyboard and a screen reader follow: those
-// the keyboard never visits in the table's order, then the keyboard's order.
-std::string controls()
+// the keyboard never visits in the table's order, then the keyboard's order. While the
+// welcome text is hidden, the page's title, unseen, is its heading.
+std::string controls(const std::string& title)
 {
     std::string out;
     for (const ControlRow& row : controlTable) {
         if (!inTabOrder(row.control))
             out += element(row);
+        if (row.control == Control::welcome)
+            out += "<h1 class=\"pagename\">" + title + "</h1>\n";
     }
     for (const Control control : tabOrder)
         out += element(controlRow(control));
@@ -306,15 +309,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "writepage: cannot read %s\n", argv[1]);
         return 1;
     }
+    const std::size_t titleStart = page.find("<title>");
+    const std::size_t titleEnd = page.find("</title>");
     const bool filled =
-        fill(page, "<main id=\"stage\"></main>", "<main id=\"stage\">\n" + controls() + "</main>")
+        titleStart != std::string::npos && titleEnd != std::string::npos
+        && fill(page, "<main id=\"stage\"></main>",
+                "<main id=\"stage\">\n" + controls(page.substr(titleStart + 7, titleEnd - titleStart - 7)) + "</main>")
         && fill(page, "<script type=\"application/json\" id=\"pictures\"></script>",
                 "<script type=\"application/json\" id=\"pictures\">" + pictures() + "</script>")
         && fill(page, "<script type=\"application/json\" id=\"design\"></script>",
                 "<script type=\"application/json\" id=\"design\">" + design() + "</script>")
         && fillSecurityPolicy(page);
     if (!filled) {
-        std::fprintf(stderr, "writepage: %s lacks the places of the controls, the pictures, the design or the policy\n",
+        std::fprintf(stderr, "writepage: %s lacks its title or the places of the controls, the pictures, the design or the policy\n",
                      argv[1]);
         return 1;
     }
