@@ -21,6 +21,7 @@ const VG = (() => {
   const pictures = [];     // control number -> {width, height, shapes}
   let module = null;
   let messageOpen = false;
+  let closed = false;
 
   const byName = (name) => elements.findIndex((element) => element.id === name);
 
@@ -232,9 +233,11 @@ const VG = (() => {
   }
 
   function close() {
+    closed = true;
     window.close();
     // A page the pupil opened cannot close itself: it empties instead.
     stage.replaceChildren();
+    stage.hidden = true;
     document.getElementById('closed').hidden = false;
   }
 
@@ -273,6 +276,14 @@ const VG = (() => {
       messageOpen: () => messageOpen,
     });
   }
+
+  // Leaving or reloading the page in the middle of a series asks first.
+  window.addEventListener('beforeunload', (event) => {
+    if (!closed && state().inSeries)
+      event.preventDefault();
+  });
+  // After Quitter, where the page could not close itself: the game again, from its start.
+  document.getElementById('again').addEventListener('click', () => window.location.reload());
 
   const message = document.getElementById('message');
   document.getElementById('message-ok').addEventListener('click', () => message.close());
