@@ -22,3 +22,24 @@ for (const viewport of ['desktop', 'tablet']) {
     await g.context.close();
   });
 }
+
+test('the keyboard follows the page\'s order, round the shown controls', async () => {
+  // Tab visits the shown controls in the page's order and comes back round to the first; no positive tabindex.
+  const g = await openGame(browser, origin);
+  const { page } = g;
+  const order = await page.evaluate(() => [...document.querySelectorAll('#stage button, #stage input, #stage [tabindex]')]
+    .filter((e) => e.tabIndex >= 0 && e.getClientRects().length > 0).map((e) => e.id));
+  assert.ok(order.length >= 3, `several controls to visit: ${order}`);
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[tabindex]')]
+    .filter((e) => e.tabIndex > 0).map((e) => e.id)), []);
+  const visited = [];
+  await page.focus(`#${order[0]}`);
+  for (let i = 0; i < order.length; ++i) {
+    visited.push(await page.evaluate(() => document.activeElement.id));
+    await page.keyboard.press('Tab');
+  }
+  assert.deepEqual(visited, order);
+  assert.equal(await page.evaluate(() => document.activeElement.id), order[0], 'round to the first');
+  assert.equal(await page.getAttribute('#rep', 'inputmode'), 'decimal', 'a decimal keypad for the answer box');
+  await g.context.close();
+});
