@@ -83,10 +83,12 @@ function releaseOf(shown, releases, where) {
   return release;
 }
 
-// Polls the page until check (which may be async) holds.
+// Polls the page until check (which may be async) holds, 20 s at most.
 async function until(page, check, arg) {
-  while (!await page.evaluate(check, arg))
+  for (let tries = 0; !await page.evaluate(check, arg); ++tries) {
+    assert.ok(tries < 400, `never came: ${check}`);
     await page.waitForTimeout(50);
+  }
 }
 
 async function playable(page, where) {
