@@ -25,7 +25,9 @@ done
 zips=("$dist"/virgolande-web_*.zip)
 listing=$(unzip -l "${zips[0]}")
 echo "$listing"
-for file in index.html stage.js virgolande.js virgolande.wasm sw.js manifest.webmanifest ComicNeue-Regular.woff2; do
+# The files that change between releases are named by their content (stage.<hash>.js).
+for file in 'index\.html' 'stage\.[0-9a-f]*\.js' 'virgolande\.[0-9a-f]*\.js' 'virgolande\.[0-9a-f]*\.wasm' 'sw\.js' \
+            'manifest\.webmanifest' 'ComicNeue-Regular\.[0-9a-f]*\.woff2'; do
     awk '{print $4}' <<<"$listing" | grep -qx "virgolande/$file" || fail "the site's zip lacks $file"
 done
 

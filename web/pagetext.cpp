@@ -43,3 +43,10 @@ bool fill(std::string& page, std::string_view marker, const std::string& with)
     page.replace(at, marker.size(), with);
     return true;
 }
+
+bool fillSecurityPolicy(std::string& page)
+{
+    const std::string_view empty = "<meta http-equiv=\"Content-Security-Policy\">";
+    return fill(page, empty,
+                std::string(empty.substr(0, empty.size() - 1)) + " content=\"" + std::string(securityPolicy) + "\">");
+}

@@ -7,13 +7,13 @@
 const VG = (() => {
   const { design, designWidth, designHeight, send } = VGStart;
   const stage = document.getElementById('stage');
-  // Written into the page in the game's table order: control n is the n-th element.
-  const elements = [...stage.children];
+  // By the game's numbers: control n is the design's n-th name.
+  const elements = design.controls.map((name) => document.getElementById(name));
   // The game's numbers for the cursors, by number.
   const cursors = Object.fromEntries(Object.entries(design.cursors).map(([name, code]) => [code, name]));
 
   // Each control's place in the table, and where the game has moved it since.
-  const designLefts = elements.map((element) => parseInt(element.style.left, 10));
+  const designLefts = elements.map((element) => parseFloat(getComputedStyle(element).left));
   const lefts = [...designLefts];
   const positions = elements.map(() => 0);
   const potard = elements.findIndex((element) => element.classList.contains('trackbar'));
@@ -21,6 +21,7 @@ const VG = (() => {
   const pictures = [];     // control number -> {width, height, shapes}
   let module = null;
   let messageOpen = false;
+  let closed = false;
 
   const byName = (name) => elements.findIndex((element) => element.id === name);
 
@@ -124,8 +125,9 @@ const VG = (() => {
       return;
     const { width, height, shapes } = pictures[control];
     const density = VGStart.density();
-    const boxWidth = parseFloat(canvas.style.width);
-    const boxHeight = parseFloat(canvas.style.height);
+    const box = getComputedStyle(canvas);
+    const boxWidth = parseFloat(box.width);
+    const boxHeight = parseFloat(box.height);
     canvas.width = Math.ceil(boxWidth * density);
     canvas.height = Math.ceil(boxHeight * density);
     // Shrunk with its proportions kept when the box is smaller, never enlarged.
@@ -267,9 +269,11 @@ const VG = (() => {
   }
 
   function close() {
+    closed = true;
     window.close();
     // A page the pupil opened cannot close itself: it empties instead.
     stage.replaceChildren();
+    stage.hidden = true;
     document.getElementById('closed').hidden = false;
   }
 
@@ -289,7 +293,7 @@ const VG = (() => {
     return seed !== null && /^\d{1,9}$/.test(seed) ? Number(seed) : -1;
   }
 
-  // After the controls, so that control n stays the stage's n-th element.
+  // After the controls, in the page's order as on the screen.
   function showSettingsError(text) {
     const line = document.createElement('p');
     line.id = 'settings-error';
@@ -309,14 +313,24 @@ const VG = (() => {
     });
   }
 
+  // Leaving or reloading the page in the middle of a series asks first.
+  window.addEventListener('beforeunload', (event) => {
+    if (!closed && state().inSeries)
+      event.preventDefault();
+  });
+  // After Quitter, where the page could not close itself: the game again, from its start.
+  document.getElementById('again').addEventListener('click', () => window.location.reload());
+
   const message = document.getElementById('message');
   document.getElementById('message-ok').addEventListener('click', () => message.close());
-  // OK is the message's default button: Enter answers it wherever the focus is inside.
+  // OK is the message's default button: Enter answers it wherever the focus is inside; Tab
+  // stays inside.
   message.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
       event.preventDefault();
       message.close();
     }
+    VGStart.trapTab(event, message);
   });
   wire();
   for (const [control, width, height, shapes] of JSON.parse(document.getElementById('pictures').textContent))

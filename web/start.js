@@ -1,4 +1,4 @@
-// The page's first moments, written into its head: the design fitted to the window, and
+// The page's first moments, run from its head: the design fitted to the window, and
 // the level choice and the buttons taking clicks and keys. The rest of the page's script
 // (stage.js) and the game's code load after the first frame, so that nothing delays
 // drawing the start; what the pupil does before the game has started is handed to it then.
@@ -51,9 +51,8 @@ const VGStart = (() => {
     }, { once: true });
   }
 
-  // The controls are written into the page in the game's table order: control n is the
-  // stage's n-th element.
-  const controlOf = (element) => [...element.parentNode.children].indexOf(element);
+  // The game numbers the controls in its table's order, which the design lists by name.
+  const controlOf = (element) => design.controls.indexOf(element.id);
 
   function chooseLevel(element) {
     // Until the game has started, the first level chosen is the one it gets.
@@ -77,15 +76,15 @@ const VGStart = (() => {
     }
   }
 
-  // Tab goes round the window's controls as on the desktop, instead of leaving the page for
-  // the browser's own bar after the last one (the answer box): Valider comes next.
-  function wrapTab(event, element) {
+  // Tab goes round the shown controls of a part of the page (the stage, an open message) in
+  // the page's order, instead of leaving it for the browser's own bar after the last one.
+  function trapTab(event, container) {
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
       return;
-    const order = [...element.parentNode.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0 && !e.hidden)
-      .sort((a, b) => a.tabIndex - b.tabIndex);
+    const order = [...container.querySelectorAll('button, input, [tabindex]')]
+      .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0);
     const [first, last] = event.shiftKey ? [order.at(-1), order[0]] : [order[0], order.at(-1)];
-    if (first && document.activeElement === last) {
+    if (first && (document.activeElement === last || !container.contains(document.activeElement))) {
       event.preventDefault();
       first.focus({ preventScroll: true });
     }
@@ -108,7 +107,7 @@ const VGStart = (() => {
     const element = controlElement(event);
     if (!element)
       return;
-    wrapTab(event, element);
+    trapTab(event, element.parentNode);
     // A focused button is pressed by Enter (the browser's own way) as by Space.
     if (element.classList.contains('radioButton'))
       radioKey(event, element);
@@ -154,6 +153,10 @@ const VGStart = (() => {
     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(loadOnce)));
     setTimeout(loadOnce, 250);
   });
+  // Offline play, once the page has loaded: the worker's copying of every file must not slow
+  // the first visit.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
 
   // Read-only: what the game is at, for tests and the curious.
   window.virgolande = Object.freeze({
@@ -167,6 +170,7 @@ const VGStart = (() => {
     density: () => density,
     onDensityChange: (callback) => { densityChanged = callback; },
     send,
+    trapTab,
     // The game has started: it takes what the pupil did until now, and all that follows.
     start(started) {
       game = started;

@@ -158,6 +158,9 @@ void WebView::publishState() const
 {
     const GameState& state = m_game.state();
     std::string json = "{\"phase\":\"" + std::string(phaseName(state.phase)) + "\"";
+    // A series under way is not left by accident: the page asks before it goes.
+    json += std::string(",\"inSeries\":")
+            + (state.phase == Phase::asking || state.phase == Phase::correcting ? "true" : "false");
     json += ",\"level\":" + std::to_string(static_cast<int>(state.level));
     json += ",\"question\":" + std::to_string(state.questionIndex);
     json += ",\"score\":" + std::to_string(state.score);

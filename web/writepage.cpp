@@ -1,8 +1,9 @@
-// Writes the site's index.html: the page as written, with the controls filled in as
-// elements, the drawings as data and the script of the page's first moments (start.js)
-// inlined, so that the page draws the level choice and takes the pupil's first click
-// before the rest of its script and the game's code have loaded. Everything comes from
-// the same table and drawings as the desktop's.
+// Writes the site's index.html and its stage.css: the page as written, with the controls
+// filled in as elements and the drawings as data, so that the page draws the level choice
+// and takes the pupil's first click before the rest of its script and the game's code
+// have loaded; the controls' places and the design's numbers as a style sheet, as the
+// page's security policy takes no style written into the page. Everything comes from the
+// same table and drawings as the desktop's.
 #include "pagetext.h"
 
 #include "assets/drawing.h"
@@ -39,11 +40,9 @@ std::string accessibleNameOf(Control control)
     return {};
 }
 
-// 1-based place in the keyboard order, 0 for a control the keyboard never visits.
-int tabIndexOf(Control control)
+bool inTabOrder(Control control)
 {
-    const auto found = std::find(tabOrder.begin(), tabOrder.end(), control);
-    return found == tabOrder.end() ? 0 : static_cast<int>(found - tabOrder.begin()) + 1;
+    return std::find(tabOrder.begin(), tabOrder.end(), control) != tabOrder.end();
 }
 
 // A drawing flattened for the page: its width and height, then per shape its kind
@@ -99,6 +98,12 @@ std::string radioNames()
     return names;
 }
 
+// Labels take their text's width, but the welcome text wraps inside its box.
+bool wrapsText(const ControlRow& row)
+{
+    return row.control == Control::welcome;
+}
+
 // One control as an element of the page, at its design place, with its roles and texts;
 // the page's script gives it its behaviour. Written into the page rather than made by a
 // script, so that the browser draws the start as soon as it has read the page.
@@ -106,14 +111,15 @@ std::string element(const ControlRow& row)
 {
     const std::string name(row.name);
     const std::string accessibleName = accessibleNameOf(row.control);
-    const char* tag = row.kind == image ? "canvas" : row.kind == button ? "button" : row.kind == edit ? "input" : "div";
-    // Labels take their text's width, but the welcome text wraps inside its box.
-    const bool wrapped = name == "welcome";
+    // The welcome text is the page's heading, drawn as the other labels.
+    const bool heading = row.control == Control::welcome;
+    const char* tag = heading ? "h1"
+                      : row.kind == image ? "canvas"
+                      : row.kind == button ? "button"
+                      : row.kind == edit ? "input"
+                                         : "div";
     std::string out = std::string("<") + tag + " id=\"" + name + "\" data-name=\"" + name + "\" class=\""
-                      + kindName(row.kind) + (wrapped ? " wrapped" : "") + "\" style=\"left:"
-                      + std::to_string(row.left) + "px;top:" + std::to_string(row.top) + "px;height:"
-                      + std::to_string(row.height) + "px"
-                      + (row.kind != label || wrapped ? ";width:" + std::to_string(row.width) + "px" : "") + "\"";
+                      + kindName(row.kind) + (wrapsText(row) ? " wrapped" : "") + "\"";
     const auto attribute = [&](std::string_view key, const std::string& value) {
         out += " " + std::string(key) + "=\"" + escaped(value) + "\"";
     };
@@ -152,6 +158,8 @@ std::string element(const ControlRow& row)
         attribute("autocomplete", "off");
         attribute("spellcheck", "false");
         attribute("autocapitalize", "off");
+        // A decimal keypad on a tablet, rather than the whole keyboard.
+        attribute("inputmode", "decimal");
         // Named by the question above it, which the correction rewrites.
         attribute("aria-labelledby", "consigne");
         break;
@@ -161,8 +169,14 @@ std::string element(const ControlRow& row)
         attribute("aria-label", accessibleName);
     if (!row.hint.empty())
         attribute("title", std::string(row.hint));
-    if (row.kind == radioButton || row.kind == button || row.kind == trackbar || row.kind == edit)
-        attribute("tabindex", std::to_string(tabIndexOf(row.control)));
+    // The keyboard goes by the page's order (controls()); the elements that are not
+    // focusable by themselves are made so, those out of the keyboard's order are kept out.
+    if (row.kind == radioButton || row.kind == button || row.kind == trackbar || row.kind == edit) {
+        if (!inTabOrder(row.control))
+            attribute("tabindex", "-1");
+        else if (row.kind == radioButton || row.kind == trackbar)
+            attribute("tabindex", "0");
+    }
     if (!row.visible)
         out += " hidden";
     out += ">";
@@ -218,7 +232,11 @@ std::string design()
         return out + "}";
     };
     const auto code = [](auto value) { return static_cast<int>(value); };
+    std::string names;
+    for (const ControlRow& row : controlTable)
+        names += std::string(names.empty() ? "[" : ",") + "\"" + std::string(row.name) + "\"";
     return "{\"width\":" + std::to_string(designWidth) + ",\"height\":" + std::to_string(designHeight)
+           + ",\"controls\":" + names + "]"
            + ",\"keys\":"
            + pairs({{"ArrowLeft", code(SliderKey::left)}, {"ArrowRight", code(SliderKey::right)},
                     {"ArrowDown", code(SliderKey::down)}, {"ArrowUp", code(SliderKey::up)},
@@ -233,12 +251,35 @@ std::string design()
            + ",\"doubleClickInterval\":" + number(ClickGuard::defaultInterval) + "}";
 }
 
-// The controls in the table's order, which is also their stacking order.
-std::string controls()
+// The controls in the page's order, which the keyboard and a screen reader follow: those
+// the keyboard never visits in the table's order, then the keyboard's order. While the
+// welcome text is hidden, the page's title, unseen, is its heading.
+std::string controls(const std::string& title)
 {
     std::string out;
-    for (const ControlRow& row : controlTable)
-        out += element(row);
+    for (const ControlRow& row : controlTable) {
+        if (!inTabOrder(row.control))
+            out += element(row);
+        if (row.control == Control::welcome)
+            out += "<h1 class=\"pagename\">" + title + "</h1>\n";
+    }
+    for (const Control control : tabOrder)
+        out += element(controlRow(control));
+    return out;
+}
+
+// Each control's place and size in design pixels, and its stacking: the table's order,
+// later controls over earlier ones, whatever the page's order.
+std::string places()
+{
+    std::string out;
+    int layer = 0;
+    for (const ControlRow& row : controlTable) {
+        out += "#" + std::string(row.name) + " { left: " + std::to_string(row.left) + "px; top: "
+               + std::to_string(row.top) + "px; height: " + std::to_string(row.height) + "px;"
+               + (row.kind != label || wrapsText(row) ? " width: " + std::to_string(row.width) + "px;" : "")
+               + " z-index: " + std::to_string(++layer) + "; }\n";
+    }
     return out;
 }
 
@@ -260,33 +301,32 @@ std::string pictures()
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: writepage INDEX.HTML START.JS OUTPUT\n");
+        std::fprintf(stderr, "usage: writepage INDEX.HTML OUTPUT.HTML OUTPUT.CSS\n");
         return 2;
     }
     std::string page;
-    std::string script;
-    if (!readText(argv[1], page) || !readText(argv[2], script)) {
-        std::fprintf(stderr, "writepage: cannot read %s or %s\n", argv[1], argv[2]);
+    if (!readText(argv[1], page)) {
+        std::fprintf(stderr, "writepage: cannot read %s\n", argv[1]);
         return 1;
     }
-    if (script.find("</script") != std::string::npos) {
-        std::fprintf(stderr, "writepage: %s would close its <script> element\n", argv[2]);
-        return 1;
-    }
+    const std::size_t titleStart = page.find("<title>");
+    const std::size_t titleEnd = page.find("</title>");
     const bool filled =
-        fill(page, "<div id=\"stage\"></div>", "<div id=\"stage\">\n" + controls() + "</div>")
+        titleStart != std::string::npos && titleEnd != std::string::npos
+        && fill(page, "<main id=\"stage\"></main>",
+                "<main id=\"stage\">\n" + controls(page.substr(titleStart + 7, titleEnd - titleStart - 7)) + "</main>")
         && fill(page, "<script type=\"application/json\" id=\"pictures\"></script>",
                 "<script type=\"application/json\" id=\"pictures\">" + pictures() + "</script>")
-        && fill(page, "/* the design's constants */", constants())
         && fill(page, "<script type=\"application/json\" id=\"design\"></script>",
                 "<script type=\"application/json\" id=\"design\">" + design() + "</script>")
-        && fill(page, "<script src=\"start.js\"></script>", "<script>\n" + script + "</script>");
+        && fillSecurityPolicy(page);
     if (!filled) {
-        std::fprintf(stderr, "writepage: %s lacks the places of the controls, the pictures and start.js\n", argv[1]);
+        std::fprintf(stderr, "writepage: %s lacks its title or the places of the controls, the pictures, the design or the policy\n",
+                     argv[1]);
         return 1;
     }
-    if (!writeText(argv[3], page)) {
-        std::fprintf(stderr, "writepage: cannot write %s\n", argv[3]);
+    if (!writeText(argv[2], page) || !writeText(argv[3], constants() + "\n" + places())) {
+        std::fprintf(stderr, "writepage: cannot write %s or %s\n", argv[2], argv[3]);
         return 1;
     }
     return 0;

@@ -48,8 +48,9 @@ int main(int argc, char** argv)
     std::string fields;
     for (const SettingInfo& info : settingInfos())
         fields += field(info);
-    if (!fill(page, "<form id=\"settings\"></form>", "<form id=\"settings\">\n" + fields + "</form>")) {
-        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings\n", argv[1]);
+    if (!fill(page, "<form id=\"settings\"></form>", "<form id=\"settings\">\n" + fields + "</form>")
+        || !fillSecurityPolicy(page)) {
+        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings or of the security policy\n", argv[1]);
         return 1;
     }
     if (!writeText(argv[2], page)) {

@@ -7,14 +7,15 @@ import path from 'node:path';
 import { serve, launch, site, driver } from '../tests/harness.mjs';
 
 const rounds = Number(process.env.ROUNDS || 15);
-const welcome = readFileSync(path.join(site, 'index.html'), 'utf8').match(/<style>[\s\S]*?<\/style>/)[0];
+// The game page's font and style sheets (named by their content), for the static page too.
+const welcome = readFileSync(path.join(site, 'index.html'), 'utf8').match(/<link rel="(preload|stylesheet)"[^>]*>/g).join('\n');
 const sentence = 'Bienvenue dans VIRGOLANDE. Vous devez placer ou lire des nombres décimaux sur une droite '
   + 'graduée. Choisissez votre niveau de difficulté puis cliquez sur Nouvelle série. Vous aurez 10 nombres à '
   + 'placer ou à lire, chaque bonne réponse rapporte 1 point.';
 // The same sentence in the same font and place, with no script to load: the floor.
 const staticPage = `<!doctype html><html lang="fr"><head><meta charset="utf-8"><title>VIRGOLANDE</title>
-<link rel="preload" href="ComicNeue-Regular.woff2" as="font" type="font/woff2" crossorigin>${welcome}</head>
-<body><div id="stage"><div id="welcome" class="label wrapped" style="left:56px;top:16px;width:879px;height:69px">${sentence}</div></div>
+${welcome}</head>
+<body><div id="stage"><div id="welcome" class="label wrapped">${sentence}</div></div>
 </body></html>`;
 const barePage = `<!doctype html><html><body style="margin:0"><input id="bare" type="range" min="0" max="900" value="0"
 style="position:absolute;left:72px;top:400px;width:913px;margin:0"></body></html>`;

@@ -50,11 +50,12 @@ test('an open message holds every click and key until OK', async () => {
   assert.deepEqual(title, { title: 'VIRGOLANDE', role: 'alertdialog', buttons: ['OK'] });
   for (const name of ['valid', 'quit', 'potard', 'dg', 'pt'])
     await page.mouse.click(...Object.values(await g.centreOf(name)));
-  for (const key of ['ArrowRight', 'PageUp', 'End', 'Tab', 'Tab', 'Space'])
-    await page.keyboard.press(key === 'Space' ? ' ' : key);
-  // The message is still the only thing there: Tab stayed inside it.
+  for (const key of ['ArrowRight', 'PageUp', 'End', 'Tab', 'Tab', 'Shift+Tab'])
+    await page.keyboard.press(key);
+  // The message is still the only thing there: Tab stayed inside it, on OK.
   const still = await snapshot(page);
   assert.equal(still.messageOpen, true);
+  assert.equal(still.focused, 'message-ok', 'Tab keeps to the message');
   assert.deepEqual({ ...still, focused: '' }, { ...held, focused: '' });
   await page.focus('#message-ok');
   await page.keyboard.press('Enter');

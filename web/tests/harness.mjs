@@ -12,7 +12,7 @@ export const site = process.env.VIRGOLANDE_SITE;
 if (!site)
   throw new Error('VIRGOLANDE_SITE must name the built site folder');
 
-const types = {
+export const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.woff2': 'font/woff2', '.woff': 'font/woff', '.svg': 'image/svg+xml', '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
@@ -66,9 +66,11 @@ export async function launch() {
 // (name=value&...) if any, and waits until it is ready. Without `aids`, on the described
 // screens (aides=non, before the settings, which may name it again).
 export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1,
-                                                  settings = '', aids = false } = {}) {
+                                                  settings = '', aids = false, watch = false } = {}) {
   const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false, deviceScaleFactor: ratio,
                                              serviceWorkers: 'block' });
+  if (watch)
+    await watchPolicy(context);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
@@ -278,4 +280,43 @@ export async function keypad(page, keys) {
     await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
   }
   await cdp.detach();
+}
+
+// Every breach of the page's security policy, kept in the page from its first moment on
+// (policyViolations() reads them).
+export async function watchPolicy(context) {
+  await context.addInitScript(() => {
+    window.policyViolations = [];
+    document.addEventListener('securitypolicyviolation', (event) => window.policyViolations.push(
+      `${event.effectiveDirective}: ${event.blockedURI} (${event.sourceFile}:${event.lineNumber})`));
+  });
+}
+export const policyViolations = (page) => page.evaluate(() => window.policyViolations);
+
+// Plays a whole level-1 series by plan ('R' right, 'W' wrong, one per question), calling
+// atPhase(name) at each phase the pupil sees: the level choice, ready, each question, each
+// message open, each correction, and back at the level choice.
+export async function playSeries(g, plan, atPhase = async () => {}) {
+  const { page } = g;
+  const messageShown = () => page.waitForFunction(() => window.virgolande.messageOpen(), null, { polling: 5 });
+  await atPhase('level choice');
+  await g.click('level1');
+  await atPhase('ready');
+  await g.click('depart');
+  for (let i = 0; i < plan.length; ++i) {
+    await atPhase(`question ${i + 1}`);
+    const right = plan[i] === 'R';
+    await answer(g, right);
+    if (!right) {
+      await messageShown();
+      await atPhase(`question ${i + 1}, message`);
+      await g.dismiss();
+      await atPhase(`question ${i + 1}, correction`);
+      await g.click('ok');
+    }
+  }
+  await messageShown();
+  await atPhase('score');
+  await g.dismiss();
+  await atPhase('back at the level choice');
 }

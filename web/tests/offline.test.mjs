@@ -16,7 +16,10 @@ test('first visit, then offline play', async () => {
   await page.evaluate(() => window.virgolande.ready);
   await page.evaluate(() => navigator.serviceWorker.ready);
   // Let the worker finish keeping its copies.
-  await page.waitForFunction(async () => (await (await caches.open('virgolande')).keys()).length >= 9);
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 9;
+  });
   const fetched = await page.evaluate(() => [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)]);
   assert.deepEqual(fetched.filter((url) => !url.startsWith(origin) && !url.startsWith('data:')), [],
                    'no request to another site');

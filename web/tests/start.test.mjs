@@ -17,7 +17,7 @@ async function openHeld() {
   page.on('pageerror', (error) => errors.push(error));
   let release;
   const released = new Promise((resolve) => { release = resolve; });
-  for (const held of ['**/stage.js', '**/virgolande.wasm']) {
+  for (const held of ['**/stage.*.js', '**/virgolande.*.wasm']) {
     await page.route(held, async (route) => {
       await released;
       await route.continue();

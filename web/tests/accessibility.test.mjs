@@ -1,0 +1,45 @@
+// The page as an accessibility audit sees it (axe-core, every rule it runs by default), in
+// every phase of a series, at a desktop's and a tablet's size.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { AxeBuilder } from '@axe-core/playwright';
+import { serve, launch, openGame, playSeries, viewports } from './harness.mjs';
+
+let server, origin, browser;
+before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
+after(async () => { await browser.close(); server.close(); });
+
+const violations = async (page) => (await new AxeBuilder({ page }).analyze()).violations
+  .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+
+for (const viewport of ['desktop', 'tablet']) {
+  test(`no violation in any phase, ${viewport}`, async () => {
+    // Landmarks, heading, names, contrast, keyboard order and targets hold at the start, in questions, messages and corrections.
+    const g = await openGame(browser, origin, { viewport: viewports[viewport] });
+    await playSeries(g, 'RWRRWRRRRW', async (phase) => {
+      assert.deepEqual(await violations(g.page), [], phase);
+    });
+    await g.context.close();
+  });
+}
+
+test('the keyboard follows the page\'s order, round the shown controls', async () => {
+  // Tab visits the shown controls in the page's order and comes back round to the first; no positive tabindex.
+  const g = await openGame(browser, origin);
+  const { page } = g;
+  const order = await page.evaluate(() => [...document.querySelectorAll('#stage button, #stage input, #stage [tabindex]')]
+    .filter((e) => e.tabIndex >= 0 && e.getClientRects().length > 0).map((e) => e.id));
+  assert.ok(order.length >= 3, `several controls to visit: ${order}`);
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[tabindex]')]
+    .filter((e) => e.tabIndex > 0).map((e) => e.id)), []);
+  const visited = [];
+  await page.focus(`#${order[0]}`);
+  for (let i = 0; i < order.length; ++i) {
+    visited.push(await page.evaluate(() => document.activeElement.id));
+    await page.keyboard.press('Tab');
+  }
+  assert.deepEqual(visited, order);
+  assert.equal(await page.evaluate(() => document.activeElement.id), order[0], 'round to the first');
+  assert.equal(await page.getAttribute('#rep', 'inputmode'), 'decimal', 'a decimal keypad for the answer box');
+  await g.context.close();
+});
