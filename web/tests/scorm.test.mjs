@@ -72,7 +72,9 @@ test('the manifest is well formed and names every file of the package', async ()
   assert.equal(read.schemaVersion, '1.2');
   assert.deepEqual(read.scos, ['index.html']);
   assert.deepEqual(read.files, files.filter((file) => file !== 'imsmanifest.xml'));
-  assert.ok(files.includes('index.html') && files.includes('virgolande.wasm') && files.includes('scorm.js'));
+  // The site's files are named by their content: virgolande.<hash>.wasm.
+  for (const name of [/^index\.html$/, /^virgolande\.[0-9a-f]+\.wasm$/, /^scorm\.[0-9a-f]+\.js$/])
+    assert.ok(files.some((file) => name.test(file)), `${name} in the package`);
   assert.equal(read.network, false);
   await context.close();
 });
