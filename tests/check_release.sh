@@ -35,7 +35,7 @@ done
 scorm=("$dist"/virgolande-scorm12_*.zip)
 listing=$(unzip -l "${scorm[0]}")
 echo "$listing"
-for file in imsmanifest.xml index.html scorm.js virgolande.wasm; do
+for file in 'imsmanifest\.xml' 'index\.html' 'scorm\.[0-9a-f]*\.js' 'virgolande\.[0-9a-f]*\.wasm'; do
     awk '{print $4}' <<<"$listing" | grep -qx "$file" || fail "the SCORM package lacks $file"
 done
 echo "dist/ is ready"

@@ -79,12 +79,14 @@ const VGStart = (() => {
   // Tab goes round the shown controls of a part of the page (the stage, an open message) in
   // the page's order, instead of leaving it for the browser's own bar after the last one.
   function trapTab(event, container) {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+    // WebKitGTK may name a shifted Tab "Unidentified" (GTK's left tab); its code stays Tab.
+    if ((event.key !== 'Tab' && event.code !== 'Tab') || event.altKey || event.ctrlKey || event.metaKey)
       return;
     const order = [...container.querySelectorAll('button, input, [tabindex]')]
       .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0);
     const [first, last] = event.shiftKey ? [order.at(-1), order[0]] : [order[0], order.at(-1)];
-    if (first && (document.activeElement === last || !container.contains(document.activeElement))) {
+    // Also from anywhere else, the part itself included (WebKit focuses a clicked dialog).
+    if (first && (document.activeElement === last || !order.includes(document.activeElement))) {
       event.preventDefault();
       first.focus({ preventScroll: true });
     }
