@@ -13,7 +13,7 @@ const VG = (() => {
   const cursors = Object.fromEntries(Object.entries(design.cursors).map(([name, code]) => [code, name]));
 
   // Each control's place in the table, and where the game has moved it since.
-  const designLefts = elements.map((element) => parseFloat(getComputedStyle(element).left));
+  const designLefts = elements.map((element) => Math.round(parseFloat(getComputedStyle(element).left) / VGStart.scale()));
   const lefts = [...designLefts];
   const positions = elements.map(() => 0);
   const potard = elements.findIndex((element) => element.classList.contains('trackbar'));
@@ -125,9 +125,10 @@ const VG = (() => {
       return;
     const { width, height, shapes } = pictures[control];
     const density = VGStart.density();
+    // The box in design pixels.
     const box = getComputedStyle(canvas);
-    const boxWidth = parseFloat(box.width);
-    const boxHeight = parseFloat(box.height);
+    const boxWidth = parseFloat(box.width) / VGStart.scale();
+    const boxHeight = parseFloat(box.height) / VGStart.scale();
     canvas.width = Math.ceil(boxWidth * density);
     canvas.height = Math.ceil(boxHeight * density);
     // Shrunk with its proportions kept when the box is smaller, never enlarged.
@@ -167,7 +168,7 @@ const VG = (() => {
   function setLeft(control, left) {
     const shift = left - designLefts[control];
     lefts[control] = left;
-    elements[control].style.transform = shift ? `translateX(${shift}px)` : '';
+    elements[control].style.transform = shift ? `translateX(calc(${shift} * var(--px)))` : '';
   }
 
   function setText(control, text) {
@@ -190,7 +191,7 @@ const VG = (() => {
     const element = elements[control];
     if (control === potard) {
       // The thumb stands at its rest place (centred on A's cross at 0) moved by the position.
-      potardThumb.style.transform = `translateX(${position}px)`;
+      potardThumb.style.transform = `translateX(calc(${position} * var(--px)))`;
       element.setAttribute('aria-valuenow', String(position));
     } else {
       element.setAttribute('aria-valuenow', String(position));
@@ -216,15 +217,15 @@ const VG = (() => {
   }
 
   // The game's place for messages (design pixels), under the line, at the stage's scale:
-  // as wide as the place, never taller.
+  // as wide as the place, never taller; on the page, so that it scrolls with the stage.
   function placeMessage(dialog, place) {
     const box = stage.getBoundingClientRect();
     const scale = box.width / designWidth;
-    dialog.style.position = 'fixed';
+    dialog.style.position = 'absolute';
     dialog.style.margin = '0';
     dialog.style.boxSizing = 'border-box';
-    dialog.style.left = `${box.left + place.left * scale}px`;
-    dialog.style.top = `${box.top + place.top * scale}px`;
+    dialog.style.left = `${window.scrollX + box.left + place.left * scale}px`;
+    dialog.style.top = `${window.scrollY + box.top + place.top * scale}px`;
     dialog.style.width = `${place.width * scale}px`;
     dialog.style.maxWidth = 'none';
     dialog.style.maxHeight = `${place.height * scale}px`;

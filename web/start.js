@@ -10,6 +10,7 @@ const VGStart = (() => {
   const design = JSON.parse(document.getElementById('design').textContent);
   const designWidth = design.width;
   const designHeight = design.height;
+  let scale = 1;           // CSS pixels per design pixel
   let density = 0;         // canvas pixels per design pixel: the page's scale x device pixel ratio
   let densityChanged = () => {};
   let game = null;         // {send, state, messageOpen}, once the game has started
@@ -25,18 +26,56 @@ const VGStart = (() => {
       early.push([control, time]);
   }
 
+  // The browser's zoom, followed from its changes: zooming changes the device pixel ratio and
+  // the window's width in CSS pixels by as much, where moving to a screen of another density
+  // keeps that width. (A page opened already zoomed cannot tell: it starts from there.)
+  let zoom = 1;
+  let seen = { ratio: window.devicePixelRatio || 1, width: window.innerWidth };
+  function followZoom() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = window.innerWidth;
+    if (ratio !== seen.ratio && Math.abs(width * ratio - seen.width * seen.ratio) < Math.abs(width - seen.width))
+      zoom *= ratio / seen.ratio;
+    seen = { ratio, width };
+  }
+
+  // What the browser makes of text sizes: the size of 'medium' (its font-size setting, 16
+  // pixels unless changed), and its minimum font size, read off a text drawn 1 pixel high
+  // against one drawn 100 (no engine shows the minimum in the computed style).
+  const mediumText = 16;
+  function textSizes() {
+    const probe = document.createElement('span');
+    probe.textContent = 'MMMMMMMMMM';
+    probe.style.setProperty('position', 'absolute');
+    probe.style.setProperty('visibility', 'hidden');
+    probe.style.setProperty('white-space', 'nowrap');
+    document.documentElement.append(probe);
+    const widthAt = (size) => {
+      probe.style.setProperty('font-size', size);
+      return probe.getBoundingClientRect().width;
+    };
+    const minimum = widthAt('1px') / (widthAt('100px') / 100);
+    probe.style.setProperty('font-size', 'medium');
+    const medium = parseFloat(getComputedStyle(probe).fontSize);
+    probe.remove();
+    const smallest = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--smallest-text'));
+    return { minimum, medium, smallest };
+  }
+
+  // The design fills the window (as it would at a zoom of 100 %), times the browser's zoom in
+  // (zoomed out, it still fills the window) and its text size; never so small that a text falls
+  // under the readable size or the browser's minimum. Beyond the window, the page scrolls.
   function fit() {
-    const next = Math.min(window.innerWidth / designWidth, window.innerHeight / designHeight);
-    // Centred in the space left over, across on a wide screen, down on an upright tablet.
-    const offsetX = Math.max(0, (window.innerWidth - designWidth * next) / 2);
-    const offsetY = Math.max(0, (window.innerHeight - designHeight * next) / 2);
-    const root = document.documentElement.style;
-    root.setProperty('--offset-x', offsetX + 'px');
-    root.setProperty('--offset-y', offsetY + 'px');
-    root.setProperty('--scale', String(next));
+    followZoom();
+    const { minimum, medium, smallest } = textSizes();
+    const zoomIn = Math.max(1, zoom);
+    const filling = Math.min(window.innerWidth * zoomIn / designWidth, window.innerHeight * zoomIn / designHeight);
+    scale = Math.max(filling * medium / mediumText, Math.max(design.readableText, minimum) / smallest);
+    document.documentElement.style.setProperty('--scale', String(scale));
+    document.documentElement.classList.toggle('spread', scale * design.levelRowPitch < design.touchTarget);
     // A browser zoom changes the device pixel ratio too: the pictures are drawn again for
     // the new density, so that they stay sharp.
-    const nextDensity = next * (window.devicePixelRatio || 1);
+    const nextDensity = scale * (window.devicePixelRatio || 1);
     if (nextDensity !== density) {
       density = nextDensity;
       densityChanged();
@@ -169,6 +208,7 @@ const VGStart = (() => {
 
   return {
     design, designWidth, designHeight,
+    scale: () => scale,
     density: () => density,
     onDensityChange: (callback) => { densityChanged = callback; },
     send,

@@ -15,6 +15,7 @@
 #include "model/series.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
@@ -203,13 +204,34 @@ std::string cssColour(Rgb colour)
            + ")";
 }
 
+// The page's least sizes in CSS pixels, whatever its scale: a text drawn no smaller (on a phone
+// held sideways too), a finger's target no smaller; and the stage's smallest text (a teacher's
+// setting refused), in design pixels.
+constexpr int readableTextPixels = 9;
+constexpr int touchTargetPixels = 24;
+constexpr int smallestTextPixels = 14;
+
+// The level rows as the table places them, and as far apart as a finger's target at the
+// page's least scale (where its smallest text is just readable), and a design pixel more for
+// the browser's rounding to whole pixels.
+constexpr int levelRowPitch = controlRow(Control::level2).top - controlRow(Control::level1).top;
+constexpr int spreadLevelRowPitch = (touchTargetPixels * smallestTextPixels + readableTextPixels - 1) / readableTextPixels + 1;
+
+// A length in design pixels, laid out at the page's scale (--px): the texts' sizes are then
+// the sizes they are drawn at, which a browser's minimum font size compares with.
+std::string designPixels(int length)
+{
+    return "calc(" + std::to_string(length) + " * var(--px))";
+}
+
 // What the page's style takes from the game: the design's size, the slider's thumb,
 // centred on A's cross, and the colours of the thumb and the disc.
 std::string constants()
 {
-    std::string out = ":root { --design-width: " + std::to_string(designWidth) + "px; --design-height: "
-                      + std::to_string(designHeight) + "px; --thumb-width: " + std::to_string(2 * thumbHalfWidth)
-                      + "px; --thumb-left: " + std::to_string(-thumbHalfWidth) + "px;";
+    std::string out = ":root { --design-width: " + designPixels(designWidth) + "; --design-height: "
+                      + designPixels(designHeight) + "; --thumb-width: " + designPixels(2 * thumbHalfWidth)
+                      + "; --thumb-left: " + designPixels(-thumbHalfWidth) + "; --touch-target: "
+                      + std::to_string(touchTargetPixels) + "px; --smallest-text: " + std::to_string(smallestTextPixels) + ";";
     const auto colour = [&](const char* name, Rgb rgb) { out += std::string(" --") + name + ": " + cssColour(rgb) + ";"; };
     colour("disc-red", discRed);
     colour("disc-green", discGreen);
@@ -248,7 +270,9 @@ std::string design()
            + ",\"cursors\":"
            + pairs({{"default", code(Cursor::arrow)}, {"ew-resize", code(Cursor::horizontalMove)}})
            + ",\"dragDistance\":" + number(defaultDragDistance)
-           + ",\"doubleClickInterval\":" + number(ClickGuard::defaultInterval) + "}";
+           + ",\"doubleClickInterval\":" + number(ClickGuard::defaultInterval)
+           + ",\"readableText\":" + number(readableTextPixels) + ",\"touchTarget\":" + number(touchTargetPixels)
+           + ",\"levelRowPitch\":" + number(levelRowPitch) + "}";
 }
 
 // The controls in the page's order, which the keyboard and a screen reader follow: those
@@ -275,12 +299,27 @@ std::string places()
     std::string out;
     int layer = 0;
     for (const ControlRow& row : controlTable) {
-        out += "#" + std::string(row.name) + " { left: " + std::to_string(row.left) + "px; top: "
-               + std::to_string(row.top) + "px; height: " + std::to_string(row.height) + "px;"
-               + (row.kind != label || wrapsText(row) ? " width: " + std::to_string(row.width) + "px;" : "")
+        out += "#" + std::string(row.name) + " { left: " + designPixels(row.left) + "; top: "
+               + designPixels(row.top) + "; height: " + designPixels(row.height) + ";"
+               + (row.kind != label || wrapsText(row) ? " width: " + designPixels(row.width) + ";" : "")
                + " z-index: " + std::to_string(++layer) + "; }\n";
     }
     return out;
+}
+
+// Where the level rows would stand closer than a finger's target (the page sets .spread), they
+// stand further apart in a taller frame: nothing else shows beside the level choice.
+std::string spreadLevels()
+{
+    const std::array levels{Control::level1, Control::level2, Control::level3};
+    std::string out;
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        out += ".spread #" + std::string(controlRow(levels[i]).name) + " { top: "
+               + designPixels(controlRow(levels[0]).top + static_cast<int>(i) * spreadLevelRowPitch) + "; }\n";
+    }
+    const ControlRow& frame = controlRow(Control::asklevel);
+    const int growth = static_cast<int>(levels.size() - 1) * (spreadLevelRowPitch - levelRowPitch);
+    return out + ".spread #" + std::string(frame.name) + " { height: " + designPixels(frame.height + growth) + "; }\n";
 }
 
 // Per image control, its number and its drawing.
@@ -325,7 +364,7 @@ int main(int argc, char** argv)
                      argv[1]);
         return 1;
     }
-    if (!writeText(argv[2], page) || !writeText(argv[3], constants() + "\n" + places())) {
+    if (!writeText(argv[2], page) || !writeText(argv[3], constants() + "\n" + places() + spreadLevels())) {
         std::fprintf(stderr, "writepage: cannot write %s or %s\n", argv[2], argv[3]);
         return 1;
     }

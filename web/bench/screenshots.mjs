@@ -1,7 +1,8 @@
 // Screenshots of the page for the README, taken by the tests' browser: the level choice
 // and a Placing question with A on a graduation at a desktop size, a correction at a
 // tablet size (portrait); the teacher's page with a session set; with the learning aids, a
-// wrong reading explained and the help; the report of a series on screen and printed.
+// wrong reading explained and the help; at a zoom of 200 % and on a phone held sideways; the
+// report of a series on screen and printed.
 // Writes into the folder given as argument.
 import path from 'node:path';
 import { serve, launch, openGame, viewports } from '../tests/harness.mjs';
@@ -73,6 +74,22 @@ await teacher.fill('#serie', 'CM2B');
 await teacher.check('input[name=quitter][value=non]');
 await teacher.screenshot({ path: path.join(out, 'web-teacher.png') });
 await teacher.close();
+
+// At a browser zoom of 200 % (the window's CSS pixels halved, its device pixel ratio doubled):
+// the exercise twice as big, the page scrolled to A.
+const zoomed = await placingGame(viewports.desktop, false);
+await (await zoomed.context.newCDPSession(zoomed.page)).send('Emulation.setDeviceMetricsOverride', {
+  width: viewports.desktop.width / 2, height: viewports.desktop.height / 2, deviceScaleFactor: 2, mobile: false });
+await zoomed.page.waitForFunction(() => devicePixelRatio === 2);
+await zoomed.at(62, 420, { reveal: true });
+await zoomed.page.screenshot({ path: path.join(out, 'web-zoom-200.png') });
+await zoomed.context.close();
+
+// A phone held sideways: the texts readable, the page scrolling to the rest.
+const phone = await placingGame({ width: 568, height: 320 }, true);
+await phone.at(62, 300, { reveal: true });
+await phone.page.screenshot({ path: path.join(out, 'web-phone-sideways.png') });
+await phone.context.close();
 
 await reportScreenshots(browser, origin, out);
 

@@ -87,7 +87,7 @@ export async function answer(g, right) {
   if (game.placing) {
     // A's cross (9.5 right of its left) onto the graduation, at the whole page pixel nearest
     // it, as a mouse is: within half a pixel of the graduation at any size.
-    const point = await g.at(game.targetLeft + 9.5 + (right ? 0 : 20), 356);
+    const point = await g.at(game.targetLeft + 9.5 + (right ? 0 : 20), 356, { reveal: true });
     await page.mouse.click(Math.round(point.x), Math.round(point.y));
   } else {
     await g.click('rep');
@@ -116,11 +116,18 @@ export async function openAtFirstQuestion(browser, origin, options, placing) {
 export function driver(page) {
   const state = () => page.evaluate(() => window.virgolande.state());
   const messageOpen = () => page.evaluate(() => window.virgolande.messageOpen());
-  // Page coordinates of a design point.
-  const at = (x, y) => page.evaluate(([x, y]) => {
-    const box = document.getElementById('stage').getBoundingClientRect();
-    return { x: box.left + x * box.width / 1024, y: box.top + y * box.height / 718 };
-  }, [x, y]);
+  // Window coordinates of a design point; revealed: the page scrolled first until it is inside
+  // the window, where the stage is bigger than the window (zoom, large text, a phone).
+  const at = (x, y, { reveal = false } = {}) => page.evaluate(([x, y, reveal]) => {
+    const where = () => {
+      const box = document.getElementById('stage').getBoundingClientRect();
+      return { x: box.left + x * box.width / 1024, y: box.top + y * box.height / 718 };
+    };
+    const outside = (at, size) => (at < 0 ? at - size / 4 : at >= size ? at - size * 3 / 4 : 0);
+    if (reveal)
+      window.scrollBy(outside(where().x, innerWidth), outside(where().y, innerHeight));
+    return where();
+  }, [x, y, reveal]);
   const centreOf = (name) => page.evaluate((name) => {
     const box = document.getElementById(name).getBoundingClientRect();
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
@@ -135,6 +142,7 @@ export function driver(page) {
       if (wait > 0)
         await page.waitForTimeout(wait);
     }
+    await page.evaluate((name) => document.getElementById(name).scrollIntoView({ block: 'nearest', inline: 'nearest' }), name);
     const point = await centreOf(name);
     await page.mouse.click(point.x, point.y, options);
     if (name === 'valid' || name === 'ok')

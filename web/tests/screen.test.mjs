@@ -34,7 +34,7 @@ for (const zoom of [0.5, 1.5, 2, 3]) {
 
     for (const offset of [0, 20, -40]) {
       const x = game.targetLeft + 10 + offset;
-      await page.mouse.click(...Object.values(await g.at(x + 0.5, 346)));
+      await page.mouse.click(...Object.values(await g.at(x + 0.5, 346, { reveal: true })));
       // A's cross is two columns wide: on the graduation is within one position.
       const position = await g.slider();
       assert.ok(Math.abs(position - (game.targetLeft - 62 + offset)) <= 1, `a press on the graduation at ${x}: ${position}`);
@@ -58,14 +58,19 @@ for (const zoom of [0.5, 1.5, 2, 3]) {
         most = Math.max(most, darkness(image.pixel(d, row)));
       return most;
     };
+    // The graduations in the window (a zoomed page scrolls), which must be most of a screen's width.
     const pointA = [game.targetLeft - 41, game.targetLeft + 41];
+    const inWindow = (x) => (left + x * scale) >= 0 && (left + (x + 11) * scale) * zoom < image.width;
+    let seen = 0;
     for (let j = 0; j < 44; ++j) {
       const x = 92 + 20 * j;
-      if (x >= pointA[0] && x <= pointA[1])
+      if ((x >= pointA[0] && x <= pointA[1]) || !inWindow(x))
         continue;
+      ++seen;
       assert.ok(darkest(x, 346) > 100, `graduation ${j} shows at ${x}: ${darkest(x, 346)}`);
       assert.ok(darkest(x + 10, 346) < 40, `clear between graduations ${j} and ${j + 1}`);
     }
+    assert.ok(seen * 20 * scale >= viewports.desktop.width / zoom / 2, `${seen} graduations seen`);
     await cdp.detach();
     assert.deepEqual(g.errors, []);
     await g.context.close();
