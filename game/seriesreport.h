@@ -37,8 +37,10 @@ struct SeriesReport {
     bool finished() const { return answered == questionsPerSeries; }
 };
 
-// The report's title, on screen and on paper.
+// The report's title, on screen and on paper, and its window's two buttons.
 inline constexpr std::string_view reportTitle = "VIRGOLANDE : le détail de la série";
+inline constexpr std::string_view reportPrint = "Imprimer";
+inline constexpr std::string_view reportClose = "Fermer";
 
 // The abscissa of the graduation where point A stands, its left at markerLeft, on the
 // question's line: what a pupil placed, in the level's decimals.

@@ -25,13 +25,18 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
     return label;
 }
 
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 } // namespace
 
 ReportDialog::ReportDialog(const std::vector<std::string>& lines, QWidget* parent)
     : QDialog(parent)
     , m_lines(lines)
 {
-    const QString title = QString::fromUtf8(reportTitle.data(), static_cast<qsizetype>(reportTitle.size()));
+    const QString title = text(reportTitle);
     setWindowTitle(title);
     // A dialog is a window of its own: it takes the window's pupil-sized font and colours.
     setFont(parent->font());
@@ -45,9 +50,9 @@ ReportDialog::ReportDialog(const std::vector<std::string>& lines, QWidget* paren
     for (const std::string& line : m_lines)
         layout->addWidget(wrappedLabel(QString::fromStdString(line), this));
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* print = buttons->addButton(QStringLiteral("Imprimer"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(text(reportPrint), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("imprimer"));
-    QPushButton* close = buttons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(text(reportClose), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("fermer"));
     close->setDefault(true);
     connect(print, &QPushButton::clicked, this, &ReportDialog::print);

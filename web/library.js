@@ -26,7 +26,9 @@ mergeInto(LibraryManager.library, {
     });
   },
   vg_setJarMarks: function (marks) { VG.setJarMarks(marks); },
-  vg_showReport: function (title, lines) { VGReport.show(UTF8ToString(title), JSON.parse(UTF8ToString(lines))); },
+  vg_showReport: function (title, print, close, lines) {
+    VGReport.show(UTF8ToString(title), UTF8ToString(print), UTF8ToString(close), JSON.parse(UTF8ToString(lines)));
+  },
   vg_masteryScoreLength: function () { return lengthBytesUTF8(VGScorm.masteryScore()); },
   vg_copyMasteryScore: function (buffer, size) { stringToUTF8(VGScorm.masteryScore(), buffer, size); },
   vg_seriesFinished: function (values) { VGScorm.seriesFinished(JSON.parse(UTF8ToString(values))); },

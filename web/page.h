@@ -26,8 +26,8 @@ void vg_setIndicator(int green, const char* discName, const char* sliderName);
 void vg_showMessage(const char* title, const char* text, int left, int top, int width, int height);
 // Marks across the score jar, one per point; none without the aids.
 void vg_setJarMarks(int marks);
-// The report of a series: its title and its lines as a JSON array of strings.
-void vg_showReport(const char* title, const char* linesJson);
+// The report of a series: its title, its two buttons' captions and its lines as a JSON array of strings.
+void vg_showReport(const char* title, const char* print, const char* close, const char* linesJson);
 // The learning platform's mastery score, as its length in UTF-8 and then copied; empty
 // outside a platform or when it gives none.
 int vg_masteryScoreLength();

@@ -18,7 +18,7 @@ const VGReport = (() => {
     return element;
   }
 
-  function build() {
+  function build(print, close) {
     dialog = document.createElement('dialog');
     dialog.id = 'report';
     dialog.setAttribute('aria-labelledby', 'report-title');
@@ -28,17 +28,17 @@ const VGReport = (() => {
     lines.id = 'report-lines';
     const buttons = document.createElement('p');
     buttons.id = 'report-buttons';
-    buttons.append(button('Imprimer', 'report-print', () => window.print()),
-                   button('Fermer', 'report-close', () => dialog.close()));
+    buttons.append(button(print, 'report-print', () => window.print()),
+                   button(close, 'report-close', () => dialog.close()));
     dialog.append(title, lines, buttons);
     // Printing shows the report alone, on one page (report.css).
     dialog.addEventListener('close', () => document.documentElement.classList.remove('report-open'));
     document.body.append(dialog);
   }
 
-  function show(title, lines) {
+  function show(title, print, close, lines) {
     if (!dialog)
-      build();
+      build(print, close);
     document.getElementById('report-title').textContent = title;
     document.getElementById('report-lines').replaceChildren(...lines.map((text) => {
       const line = document.createElement('p');

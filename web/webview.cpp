@@ -139,7 +139,8 @@ void WebView::showMessage(const std::string& text)
 
 void WebView::showReport(const std::vector<std::string>& lines)
 {
-    vg_showReport(std::string(reportTitle).c_str(), jsonArray(lines).c_str());
+    vg_showReport(std::string(reportTitle).c_str(), std::string(reportPrint).c_str(), std::string(reportClose).c_str(),
+                  jsonArray(lines).c_str());
 }
 
 void WebView::seriesFinished()
