@@ -13,8 +13,8 @@
 // question the answer box; a correction swaps Valider for OK and, when placing, adds
 // the red marker. With the aids, "?" shows throughout, the question's number and the
 // score in figures during a series, and a correction's lines (the pupil's text for a
-// reading, the line that explains) until OK.
-// Between series, once one has ended, "Voir le détail" offers its report.
+// reading, the line that explains) until OK. Between series, once one has ended, "Voir
+// le détail" offers its report.
 inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome, const Settings& settings = {})
 {
     std::set<Control> visible;
