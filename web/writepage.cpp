@@ -243,8 +243,9 @@ std::string constants()
     return out + " }";
 }
 
-// What the page's script takes from the game: the design's size, and the numbers the game
-// gives the keys, the kinds of pointer and the cursors (the browser's names for them).
+// What the page's script takes from the game: the design's size, the numbers the game
+// gives the keys, the kinds of pointer and the cursors (the browser's names for them), A's
+// cross; and the page's least sizes.
 std::string design()
 {
     const auto pairs = [](std::initializer_list<std::pair<const char*, int>> entries) {
@@ -272,7 +273,7 @@ std::string design()
            + ",\"dragDistance\":" + number(defaultDragDistance)
            + ",\"doubleClickInterval\":" + number(ClickGuard::defaultInterval)
            + ",\"readableText\":" + number(readableTextPixels) + ",\"touchTarget\":" + number(touchTargetPixels)
-           + ",\"levelRowPitch\":" + number(levelRowPitch) + "}";
+           + ",\"levelRowPitch\":" + number(levelRowPitch) + ",\"crossCentre\":" + number(markerCrossCentre) + "}";
 }
 
 // The controls in the page's order, which the keyboard and a screen reader follow: those
@@ -352,8 +353,8 @@ int main(int argc, char** argv)
     const std::size_t titleEnd = page.find("</title>");
     const bool filled =
         titleStart != std::string::npos && titleEnd != std::string::npos
-        && fill(page, "<main id=\"stage\"></main>",
-                "<main id=\"stage\">\n" + controls(page.substr(titleStart + 7, titleEnd - titleStart - 7)) + "</main>")
+        && fill(page, "<div id=\"stage\"></div>",
+                "<div id=\"stage\">\n" + controls(page.substr(titleStart + 7, titleEnd - titleStart - 7)) + "</div>")
         && fill(page, "<script type=\"application/json\" id=\"pictures\"></script>",
                 "<script type=\"application/json\" id=\"pictures\">" + pictures() + "</script>")
         && fill(page, "<script type=\"application/json\" id=\"design\"></script>",

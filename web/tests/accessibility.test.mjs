@@ -1,5 +1,6 @@
 // The page as an accessibility audit sees it (axe-core, every rule it runs by default), in
-// every phase of a series, at a desktop's and a tablet's size.
+// every phase of a series, at a desktop's, a tablet's and a phone's size; after Quitter; on a
+// phone held upright.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { AxeBuilder } from '@axe-core/playwright';
@@ -12,16 +13,29 @@ after(async () => { await browser.close(); server.close(); });
 const violations = async (page) => (await new AxeBuilder({ page }).analyze()).violations
   .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
 
-for (const viewport of ['desktop', 'tablet']) {
-  test(`no violation in any phase, ${viewport}`, async () => {
+const sizes = { ...viewports, 'phone sideways': { width: 568, height: 320 } };
+for (const [name, viewport] of Object.entries(sizes)) {
+  test(`no violation in any phase, ${name}`, async () => {
     // Landmarks, heading, names, contrast, keyboard order and targets hold at the start, in questions, messages and corrections.
-    const g = await openGame(browser, origin, { viewport: viewports[viewport] });
+    const g = await openGame(browser, origin, { viewport });
     await playSeries(g, 'RWRRWRRRRW', async (phase) => {
       assert.deepEqual(await violations(g.page), [], phase);
     });
     await g.context.close();
   });
 }
+
+test('no violation after Quitter, nor on a phone held upright', async () => {
+  // The page that stays after Quitter and the request to turn a phone are in the page's landmark too.
+  const g = await openGame(browser, origin);
+  await g.click('quit');
+  await g.page.waitForSelector('#closed:not([hidden])');
+  assert.deepEqual(await violations(g.page), []);
+  await g.context.close();
+  const upright = await openGame(browser, origin, { viewport: { width: 320, height: 568 } });
+  assert.deepEqual(await violations(upright.page), []);
+  await upright.context.close();
+});
 
 test('the keyboard follows the page\'s order, round the shown controls', async () => {
   // Tab visits the shown controls in the page's order and comes back round to the first; no positive tabindex.

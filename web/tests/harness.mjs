@@ -85,9 +85,10 @@ export async function answer(g, right) {
   const { page } = g;
   const game = await g.state();
   if (game.placing) {
-    // A's cross (9.5 right of its left) onto the graduation, at the whole page pixel nearest
-    // it, as a mouse is: within half a pixel of the graduation at any size.
-    const point = await g.at(game.targetLeft + 9.5 + (right ? 0 : 20), 356, { reveal: true });
+    // A's cross (the game's distance right of its left) onto the graduation, at the whole page
+    // pixel nearest it, as a mouse is: within half a pixel of the graduation at any size.
+    const cross = await page.evaluate(() => VGStart.design.crossCentre);
+    const point = await g.at(game.targetLeft + cross + (right ? 0 : 20), 356, { reveal: true });
     await page.mouse.click(Math.round(point.x), Math.round(point.y));
   } else {
     await g.click('rep');
