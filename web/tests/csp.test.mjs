@@ -35,9 +35,10 @@ test('a whole series under the page\'s policy', async () => {
   const styled = await page.evaluate(() => ({
     stage: getComputedStyle(document.getElementById('stage')).position,
     font: getComputedStyle(document.getElementById('welcome')).fontFamily,
-    level1Top: getComputedStyle(document.getElementById('level1')).top,
+    // In design pixels: the stage is laid out at the page's scale.
+    level1Top: Math.round(parseFloat(getComputedStyle(document.getElementById('level1')).top) / VGStart.scale()),
   }));
-  assert.deepEqual(styled, { stage: 'absolute', font: '"Comic Neue", "Comic Sans MS", sans-serif', level1Top: '120px' });
+  assert.deepEqual(styled, { stage: 'relative', font: '"Comic Neue", "Comic Sans MS", sans-serif', level1Top: 120 });
   await playSeries(g, 'RWRRWWRWRW', async (phase) => {
     assert.deepEqual(await policyViolations(page), [], phase);
   });
