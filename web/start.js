@@ -1,8 +1,8 @@
-// The page's first moments, run from its head: the design fitted to the window, and
-// the level choice and the buttons taking clicks and keys. The rest of the page's script
+// The page's first moments, run from its head: the design's scale from the window, the
+// browser's zoom and its text sizes, and the level choice and the buttons taking clicks and keys. The rest of the page's script
 // (stage.js) and the game's code load after the first frame, so that nothing delays
 // drawing the start; what the pupil does before the game has started is handed to it then.
-// Run before the controls are read: measuring the window then lays out nothing.
+// Run before the controls are read: measuring then lays out nothing but a probe of text.
 'use strict';
 
 const VGStart = (() => {
@@ -41,7 +41,7 @@ const VGStart = (() => {
 
   // What the browser makes of text sizes: the size of 'medium' (its font-size setting, 16
   // pixels unless changed), and its minimum font size, read off a text drawn 1 pixel high
-  // against one drawn 100 (no engine shows the minimum in the computed style).
+  // against one drawn 100 (Firefox does not show the minimum in the computed style).
   const mediumText = 16;
   function textSizes() {
     const probe = document.createElement('span');
