@@ -164,11 +164,18 @@ const VG = (() => {
   }
 
   // A move is a translation from the design place: A follows every step of the slider,
-  // and a translation costs no layout of the page.
+  // and a translation costs no layout of the page. In CSS pixels at the page's scale (a plain
+  // length restyles faster than one the style must compute); a new scale moves them again.
+  const cssPixels = (designPixels) => `${designPixels * VGStart.scale()}px`;
   function setLeft(control, left) {
     const shift = left - designLefts[control];
     lefts[control] = left;
-    elements[control].style.transform = shift ? `translateX(calc(${shift} * var(--px)))` : '';
+    elements[control].style.transform = shift ? `translateX(${cssPixels(shift)})` : '';
+  }
+
+  // The thumb stands at its rest place (centred on A's cross at 0) moved by the position.
+  function placeThumb() {
+    potardThumb.style.transform = `translateX(${cssPixels(positions[potard])})`;
   }
 
   function setText(control, text) {
@@ -190,8 +197,7 @@ const VG = (() => {
     positions[control] = position;
     const element = elements[control];
     if (control === potard) {
-      // The thumb stands at its rest place (centred on A's cross at 0) moved by the position.
-      potardThumb.style.transform = `translateX(calc(${position} * var(--px)))`;
+      placeThumb();
       element.setAttribute('aria-valuenow', String(position));
     } else {
       element.setAttribute('aria-valuenow', String(position));
@@ -336,7 +342,11 @@ const VG = (() => {
   wire();
   for (const [control, width, height, shapes] of JSON.parse(document.getElementById('pictures').textContent))
     pictures[control] = { width, height, shapes: Float64Array.from(shapes) };
-  VGStart.onDensityChange(() => pictures.forEach((_, control) => paint(control)));
+  VGStart.onDensityChange(() => {
+    pictures.forEach((_, control) => paint(control));
+    lefts.forEach((left, control) => setLeft(control, left));
+    placeThumb();
+  });
 
   return { ready, addressSeed, showSettingsError, setVisible, setLeft, left: (c) => lefts[c], setText,
            text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,

@@ -11,6 +11,7 @@ const VGStart = (() => {
   const designWidth = design.width;
   const designHeight = design.height;
   let scale = 1;           // CSS pixels per design pixel
+  let shownScale = 0;      // the scale the page last moved its controls at
   let density = 0;         // canvas pixels per design pixel: the page's scale x device pixel ratio
   let densityChanged = () => {};
   let game = null;         // {send, state, messageOpen}, once the game has started
@@ -74,10 +75,11 @@ const VGStart = (() => {
     document.documentElement.style.setProperty('--scale', String(scale));
     document.documentElement.classList.toggle('spread', scale * design.levelRowPitch < design.touchTarget);
     // A browser zoom changes the device pixel ratio too: the pictures are drawn again for
-    // the new density, so that they stay sharp.
+    // the new density, so that they stay sharp, and what has moved is moved at the new scale.
     const nextDensity = scale * (window.devicePixelRatio || 1);
-    if (nextDensity !== density) {
+    if (nextDensity !== density || scale !== shownScale) {
       density = nextDensity;
+      shownScale = scale;
       densityChanged();
     }
   }
