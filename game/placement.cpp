@@ -47,7 +47,7 @@ std::array<int, 4> labelledPositions(int shift)
     return positions;
 }
 
-bool within(double x, double y, int left, int top, int width, int height)
+bool within(double x, double y, double left, double top, double width, double height)
 {
     return x >= left && x < left + width && y >= top && y < top + height;
 }
@@ -133,7 +133,8 @@ Placement::Region Placement::regionAt(double x, double y) const
     if (box(Control::dg, controlRow(Control::dg).left))
         return Region::line;
     const ControlRow& slider = controlRow(Control::potard);
-    if (!within(x, y, slider.left, slider.top - stripAbove, slider.width, slider.height + stripAbove + stripBelow))
+    const double below = std::max<double>(stripBelow, m_leastTarget - stripAbove - slider.height);
+    if (!within(x, y, slider.left, slider.top - stripAbove, slider.width, stripAbove + slider.height + below))
         return Region::none;
     const double column = x - slider.left - position();
     return column >= -thumbHalfWidth && column < thumbHalfWidth ? Region::thumb : Region::strip;

@@ -3,6 +3,8 @@
 // and OK, and the cursor; on a window-less fake, as the browser edition's checks run them.
 #include "placementcases.h"
 
+#include "game/controltable.h"
+
 #include <QTest>
 
 #include <optional>
@@ -29,6 +31,8 @@ private slots:
     void wheelOverTheSlider();
     void pressesEitherSideOfAGraduationLeaveAOnIt_data();
     void pressesEitherSideOfAGraduationLeaveAOnIt();
+    void sliderStripReachesAFingersTarget_data();
+    void sliderStripReachesAFingersTarget();
 };
 
 void TestPlacement::gestures_data()
@@ -248,6 +252,38 @@ void TestPlacement::pressesEitherSideOfAGraduationLeaveAOnIt()
         g.placement.release({PointerKind::mouse, 0, x, 360});
         QCOMPARE(g.position(), positionUnderPointer(x));
         QVERIFY2(g.game.view.indicator == Indicator::green, qPrintable(QString::number(x)));
+    }
+}
+
+void TestPlacement::sliderStripReachesAFingersTarget_data()
+{
+    QTest::addColumn<double>("leastTarget");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("taken");
+    const ControlRow& slider = controlRow(Control::potard);
+    const double top = slider.top - stripAbove;
+    const double foot = slider.top + slider.height + stripBelow;
+    QTest::addRow("as described: the strip's last row") << 0.0 << foot - 0.5 << true;
+    QTest::addRow("as described: under the strip") << 0.0 << foot + 0.5 << false;
+    QTest::addRow("a target no higher than the strip: under it") << 24.0 << foot + 0.5 << false;
+    QTest::addRow("a higher target: its last row") << 37.5 << top + 37.0 << true;
+    QTest::addRow("a higher target: under it") << 37.5 << top + 38.0 << false;
+    QTest::addRow("a higher target: over the strip, never") << 37.5 << top - 0.5 << false;
+}
+
+void TestPlacement::sliderStripReachesAFingersTarget()
+{
+    // Where a view draws the design small, the slider's strip reaches down to a finger's least target, never up.
+    QFETCH(double, leastTarget);
+    QFETCH(double, y);
+    QFETCH(bool, taken);
+    PlacingGame g;
+    g.placement.setLeastTarget(leastTarget);
+    const double x = 600;
+    QCOMPARE(g.placement.press({PointerKind::touch, 1, x, y}), taken);
+    if (taken) {
+        g.placement.release({PointerKind::touch, 1, x, y});
+        QCOMPARE(g.position(), positionUnderPointer(x));
     }
 }
 

@@ -65,8 +65,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vg_buttonPress(int control, double time)
 }
 
 // The pupil's pointer in design pixels: phase 0 press, 1 move, 2 release, 3 taken away by
-// the browser. Returns 1 when the game takes the press.
-extern "C" EMSCRIPTEN_KEEPALIVE int vg_pointer(int phase, int kind, int id, double x, double y, double dragDistance)
+// the browser; with the browser's drag distance and a finger's least target at the page's
+// scale. Returns 1 when the game takes the press.
+extern "C" EMSCRIPTEN_KEEPALIVE int vg_pointer(int phase, int kind, int id, double x, double y, double dragDistance,
+                                               double leastTarget)
 {
     if (!view)
         return 0;
@@ -75,6 +77,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vg_pointer(int phase, int kind, int id, doub
     switch (phase) {
     case 0:
         placement.setDragDistance(dragDistance);
+        placement.setLeastTarget(leastTarget);
         return placement.press(pointer);
     case 1: return placement.move(pointer);
     case 2: return placement.release(pointer);

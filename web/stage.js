@@ -36,12 +36,12 @@ const VG = (() => {
   // --- The pupil's hand, handed to the game: pointer, wheel, the slider's keys, the buttons ---
 
   // Design pixels of a pointer event, whatever the page's scale and zoom, and how many
-  // design pixels the browser's drag distance is at this scale.
+  // design pixels the browser's drag distance and a finger's least target are at this scale.
   function designPoint(event) {
     const box = stage.getBoundingClientRect();
     const scale = box.width / designWidth;
     return { x: (event.clientX - box.left) / scale, y: (event.clientY - box.top) * designHeight / box.height,
-             dragDistance: design.dragDistance / scale };
+             dragDistance: design.dragDistance / scale, leastTarget: design.touchTarget / scale };
   }
 
   const phases = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3, lostpointercapture: 3 };
@@ -61,7 +61,7 @@ const VG = (() => {
     if (phase > 0 && event.pointerId !== held)
       return;
     const taken = module._vg_pointer(phase, design.pointers[event.pointerType] ?? design.pointers.mouse,
-                                     event.pointerId, at.x, at.y, at.dragDistance);
+                                     event.pointerId, at.x, at.y, at.dragDistance, at.leastTarget);
     if (phase === 0 && taken) {
       // A second finger while one drags is kept from the page, and moves nothing.
       event.preventDefault();

@@ -1,7 +1,7 @@
 // A phone held upright is asked to be turned; held sideways, it shows the game.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, playSeries } from './harness.mjs';
+import { serve, launch, openGame, openAtFirstQuestion, playSeries } from './harness.mjs';
 
 let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
@@ -60,6 +60,22 @@ for (const { name, viewport } of fingerSizes) {
     for (const [phase, text, targets] of seen) {
       assert.ok(text >= 9, `${phase}: a text of ${text} pixels`);
       assert.deepEqual(targets, [], phase);
+    }
+    await g.context.close();
+  });
+}
+
+for (const { name, viewport } of fingerSizes) {
+  test(`${name}: the slider takes a finger on a band 24 pixels high`, async () => {
+    // From the top row of the slider's strip down 24 CSS pixels, a press moves A under it.
+    const g = await openAtFirstQuestion(browser, origin, { viewport }, true);
+    let before = await g.slider();
+    for (const [x, down] of [[500, 23.5], [700, 0.5]]) {
+      const top = await g.at(x, 400 - 7, { reveal: true });
+      await g.page.mouse.click(Math.round(top.x), top.y + down);
+      const after = await g.slider();
+      assert.notEqual(after, before, `a press ${down} pixels under the strip's top`);
+      before = after;
     }
     await g.context.close();
   });
