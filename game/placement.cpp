@@ -117,14 +117,17 @@ bool Placement::sliderShown() const
 }
 
 // What lies under a design point, topmost first: the markers over the line, the slider's
-// strip under them; the labelled ticks belong to the line they stand on.
+// strip under them; the labelled ticks belong to the line they stand on. A marker and the
+// line smaller than a finger's least target are taken on that target, about their centre.
 Placement::Region Placement::regionAt(double x, double y) const
 {
     if (!sliderShown())
         return Region::none;
     const auto box = [&](Control control, int left) {
         const ControlRow& row = controlRow(control);
-        return within(x, y, left, row.top, row.width, row.height);
+        const double wider = std::max(0.0, m_leastTarget - row.width) / 2;
+        const double higher = std::max(0.0, m_leastTarget - row.height) / 2;
+        return within(x, y, left - wider, row.top - higher, row.width + 2 * wider, row.height + 2 * higher);
     };
     if (m_game.state().phase == Phase::correcting && box(Control::pt2, targetLeft(m_game.currentQuestion())))
         return Region::correction;

@@ -49,9 +49,10 @@ public:
 
     // How far a pointer must go, in design pixels, before a press on A is a drag.
     void setDragDistance(double designPixels) { m_dragDistance = designPixels; }
-    // The least height of a finger's target, in design pixels, where a view draws the design
-    // small: the slider's strip reaches down to it (never up, where A's letter stands). Under
-    // the strip's own height (0 by default), the strip stays as it is.
+    // The least size of a finger's target, in design pixels, where a view draws the design
+    // small: A, the red marker and the line are taken on that size about their centre, and
+    // the slider's strip reaches down to it (never up, where A's letter stands). Over what
+    // they already measure (0 by default), nothing changes.
     void setLeastTarget(double designPixels) { m_leastTarget = designPixels; }
 
     // True when the press is A's: the view then hands on this pointer's moves and release

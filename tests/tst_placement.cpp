@@ -33,6 +33,8 @@ private slots:
     void pressesEitherSideOfAGraduationLeaveAOnIt();
     void sliderStripReachesAFingersTarget_data();
     void sliderStripReachesAFingersTarget();
+    void markerAndLineReachAFingersTarget_data();
+    void markerAndLineReachAFingersTarget();
 };
 
 void TestPlacement::gestures_data()
@@ -269,6 +271,39 @@ void TestPlacement::sliderStripReachesAFingersTarget_data()
     QTest::addRow("a higher target: its last row") << 37.5 << top + 37.0 << true;
     QTest::addRow("a higher target: under it") << 37.5 << top + 38.0 << false;
     QTest::addRow("a higher target: over the strip, never") << 37.5 << top - 0.5 << false;
+}
+
+void TestPlacement::markerAndLineReachAFingersTarget_data()
+{
+    QTest::addColumn<double>("leastTarget");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("aTaken");
+    QTest::addColumn<bool>("aMoves");
+    const ControlRow& a = controlRow(Control::pt);
+    const ControlRow& line = controlRow(Control::dg);
+    const double beside = a.left + a.width + 5;        // right of A's box, under the line
+    const double overLine = line.top - 5;               // above the line's box, clear of its ticks
+    QTest::addRow("as described: beside A, nothing") << 0.0 << beside << 390.0 << false << false;
+    QTest::addRow("a wider target: beside A, A taken where it is") << 37.5 << beside << 390.0 << true << false;
+    QTest::addRow("as described: over the line, nothing") << 0.0 << 500.0 << overLine << false << false;
+    QTest::addRow("a higher target: over the line, A's cross there") << 37.5 << 500.0 << overLine << true << true;
+    QTest::addRow("a target no bigger than the line: over it, nothing") << 24.0 << 500.0 << overLine << false << false;
+}
+
+void TestPlacement::markerAndLineReachAFingersTarget()
+{
+    // Where a view draws the design small, A and the line take a finger on its least target about their centre.
+    QFETCH(double, leastTarget);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, aTaken);
+    QFETCH(bool, aMoves);
+    PlacingGame g;
+    g.placement.setLeastTarget(leastTarget);
+    const int before = g.position();
+    QCOMPARE(g.placement.press({PointerKind::touch, 1, x, y}), aTaken);
+    QCOMPARE(g.position() != before, aMoves);
 }
 
 void TestPlacement::sliderStripReachesAFingersTarget()

@@ -66,15 +66,17 @@ for (const { name, viewport } of fingerSizes) {
 }
 
 for (const { name, viewport } of fingerSizes) {
-  test(`${name}: the slider takes a finger on a band 24 pixels high`, async () => {
-    // From the top row of the slider's strip down 24 CSS pixels, a press moves A under it.
+  test(`${name}: the line and the slider take a finger on bands 24 pixels high`, async () => {
+    // From the top row of the slider's strip down 24 CSS pixels, and 11.5 CSS pixels either
+    // side of the line's middle row, a press moves A under it.
     const g = await openAtFirstQuestion(browser, origin, { viewport }, true);
     let before = await g.slider();
-    for (const [x, down] of [[500, 23.5], [700, 0.5]]) {
-      const top = await g.at(x, 400 - 7, { reveal: true });
-      await g.page.mouse.click(Math.round(top.x), top.y + down);
+    const presses = [[500, 400 - 7, 23.5], [700, 400 - 7, 0.5], [300, 356.5, -11.5], [600, 356.5, 11.5]];
+    for (const [x, y, down] of presses) {
+      const at = await g.at(x, y, { reveal: true });
+      await g.page.mouse.click(Math.round(at.x), at.y + down);
       const after = await g.slider();
-      assert.notEqual(after, before, `a press ${down} pixels under the strip's top`);
+      assert.notEqual(after, before, `a press ${down} pixels from design row ${y}`);
       before = after;
     }
     await g.context.close();
