@@ -123,9 +123,14 @@ test('the browser\'s text size makes the exercise as much bigger', { skip: engin
 test('a minimum font size overlaps no text and cuts none, through a whole series', { skip: engine === 'webkit' && 'no minimum font size in WebKitGTK\'s driver' }, async () => {
   // 24 pixels, where the design's smallest text would be drawn at 15: every screen, with the aids.
   await withTextSizes({ medium: 16, minimum: 24 }, async (g) => {
-    const smallest = await g.page.evaluate(() => Math.min(...[...document.querySelectorAll('#stage > *')]
-      .map((e) => parseFloat(getComputedStyle(e).fontSize))));
-    assert.ok(smallest >= 24, `the smallest text is ${smallest} pixels`);
+    // Each text at the size its box was laid out for (16 design pixels at the page's scale),
+    // none raised by the minimum beyond it; and none under the minimum.
+    const sizes = await g.page.evaluate(() => [...document.querySelectorAll('#stage > .label, #stage > button')]
+      .map((e) => [e.id, parseFloat(getComputedStyle(e).fontSize), 16 * VGStart.scale()]));
+    for (const [id, size, laidOut] of sizes) {
+      assert.ok(Math.abs(size - laidOut) < 0.5, `${id}: ${size} pixels in a box laid out for ${laidOut}`);
+      assert.ok(size >= 24, `${id}: ${size} pixels`);
+    }
     await playSeries(g, 'RWRWRWRWRW', async (phase) => {
       assert.deepEqual(await textFaults(g.page), [], phase);
     });
