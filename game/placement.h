@@ -34,6 +34,9 @@ inline constexpr double fingerReach = 4;
 // Below this distance in screen pixels, a press and release on A is a click, not a drag;
 // a view whose toolkit says otherwise sets its own.
 inline constexpr double defaultDragDistance = 10;
+// The least size of a finger's target, in screen pixels, where a view draws the design small
+// (a phone, a tablet): the view hands it over in design pixels (setLeastTarget).
+inline constexpr int leastTouchTarget = 24;
 
 // A pointer in the design's pixels; id tells a finger from another (the mouse is 0).
 struct Pointer {

@@ -204,18 +204,16 @@ std::string cssColour(Rgb colour)
            + ")";
 }
 
-// The page's least sizes in CSS pixels, whatever its scale: a text drawn no smaller (on a phone
-// held sideways too), a finger's target no smaller; and the stage's smallest text (a teacher's
-// setting refused), in design pixels.
+// The least size of a text in CSS pixels, whatever the page's scale (on a phone held sideways
+// too); and the stage's smallest text (a teacher's setting refused), in design pixels.
 constexpr int readableTextPixels = 9;
-constexpr int touchTargetPixels = 24;
 constexpr int smallestTextPixels = 14;
 
 // The level rows as the table places them, and as far apart as a finger's target at the
 // page's least scale (where its smallest text is just readable), and a design pixel more for
 // the browser's rounding to whole pixels.
 constexpr int levelRowPitch = controlRow(Control::level2).top - controlRow(Control::level1).top;
-constexpr int spreadLevelRowPitch = (touchTargetPixels * smallestTextPixels + readableTextPixels - 1) / readableTextPixels + 1;
+constexpr int spreadLevelRowPitch = (leastTouchTarget * smallestTextPixels + readableTextPixels - 1) / readableTextPixels + 1;
 
 // A length in design pixels, laid out at the page's scale (--px): the texts' sizes are then
 // the sizes they are drawn at, which a browser's minimum font size compares with.
@@ -231,7 +229,7 @@ std::string constants()
     std::string out = ":root { --design-width: " + designPixels(designWidth) + "; --design-height: "
                       + designPixels(designHeight) + "; --thumb-width: " + designPixels(2 * thumbHalfWidth)
                       + "; --thumb-left: " + designPixels(-thumbHalfWidth) + "; --touch-target: "
-                      + std::to_string(touchTargetPixels) + "px; --smallest-text: " + std::to_string(smallestTextPixels) + ";";
+                      + std::to_string(leastTouchTarget) + "px; --smallest-text: " + std::to_string(smallestTextPixels) + ";";
     const auto colour = [&](const char* name, Rgb rgb) { out += std::string(" --") + name + ": " + cssColour(rgb) + ";"; };
     colour("disc-red", discRed);
     colour("disc-green", discGreen);
@@ -272,7 +270,7 @@ std::string design()
            + pairs({{"default", code(Cursor::arrow)}, {"ew-resize", code(Cursor::horizontalMove)}})
            + ",\"dragDistance\":" + number(defaultDragDistance)
            + ",\"doubleClickInterval\":" + number(ClickGuard::defaultInterval)
-           + ",\"readableText\":" + number(readableTextPixels) + ",\"touchTarget\":" + number(touchTargetPixels)
+           + ",\"readableText\":" + number(readableTextPixels) + ",\"touchTarget\":" + number(leastTouchTarget)
            + ",\"levelRowPitch\":" + number(levelRowPitch) + ",\"crossCentre\":" + number(markerCrossCentre) + "}";
 }
 
