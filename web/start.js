@@ -46,10 +46,8 @@ const VGStart = (() => {
   const mediumText = 16;
   function textSizes() {
     const probe = document.createElement('span');
+    probe.className = 'probe';
     probe.textContent = 'MMMMMMMMMM';
-    probe.style.setProperty('position', 'absolute');
-    probe.style.setProperty('visibility', 'hidden');
-    probe.style.setProperty('white-space', 'nowrap');
     document.documentElement.append(probe);
     const widthAt = (size) => {
       probe.style.setProperty('font-size', size);
