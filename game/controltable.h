@@ -14,6 +14,8 @@ enum class ControlKind { image, label, shape, radioGroup, radioButton, button, t
 // The window as it was laid out, in pixels: every place below is in it.
 inline constexpr int designWidth = 1024;
 inline constexpr int designHeight = 718;
+// The size its texts were drawn at, in the same pixels.
+inline constexpr int designTextPixels = 16;
 
 // One control of the window: its name, kind, place and size in client pixels, its text
 // (caption, or the title of the level frame), its hint and whether it shows at start.

@@ -1,5 +1,7 @@
 #include "appearance.h"
 
+#include "game/controltable.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStyle>
@@ -37,7 +39,7 @@ QFont designFont()
     }();
     QFont font(family);
 #endif
-    font.setPixelSize(16);
+    font.setPixelSize(designTextPixels);
     return font;
 }
 

@@ -222,13 +222,13 @@ std::string designPixels(int length)
     return "calc(" + std::to_string(length) + " * var(--px))";
 }
 
-// What the page's style takes from the game: the design's size, the slider's thumb,
-// centred on A's cross, and the colours of the thumb and the disc.
+// What the page's style takes from the game: the design's size and text size, the slider's
+// thumb, centred on A's cross, and the colours of the thumb and the disc.
 std::string constants()
 {
     std::string out = ":root { --design-width: " + designPixels(designWidth) + "; --design-height: "
-                      + designPixels(designHeight) + "; --thumb-width: " + designPixels(2 * thumbHalfWidth)
-                      + "; --thumb-left: " + designPixels(-thumbHalfWidth) + "; --touch-target: "
+                      + designPixels(designHeight) + "; --design-text: " + designPixels(designTextPixels)
+                      + "; --thumb-width: " + designPixels(2 * thumbHalfWidth) + "; --thumb-left: " + designPixels(-thumbHalfWidth) + "; --touch-target: "
                       + std::to_string(leastTouchTarget) + "px; --smallest-text: " + std::to_string(smallestTextPixels) + ";";
     const auto colour = [&](const char* name, Rgb rgb) { out += std::string(" --") + name + ": " + cssColour(rgb) + ";"; };
     colour("disc-red", discRed);
