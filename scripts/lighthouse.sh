@@ -13,10 +13,14 @@ site="$project_dir/build-web/web/site"
 port=${PORT:-8091}
 python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >/dev/null 2>&1 &
 server=$!
-trap 'kill $server' EXIT
-sleep 1
-
 reports=$(mktemp -d)
+trap 'kill $server; rm -rf "$reports"' EXIT
+# Audited once the server answers, not after a guess at how long it takes to start.
+until (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do
+    kill -0 "$server" 2>/dev/null || { echo "the server did not start on port $port" >&2; exit 1; }
+    sleep 0.1
+done
+
 audit() {
     local name=$1
     shift
@@ -32,4 +36,3 @@ audit mobile
 audit "mobile sideways" --screenEmulation.width=823 --screenEmulation.height=412 --screenEmulation.mobile \
     --screenEmulation.deviceScaleFactor=1.75
 audit desktop --preset=desktop
-rm -rf "$reports"
