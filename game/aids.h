@@ -30,6 +30,11 @@ struct DesignRect {
 // top, centred across it, and is no wider.
 inline constexpr DesignRect messagePlace{112, 416, 800, 296};
 
+// Where a teacher's setting that could not be taken is said: between the welcome text and
+// the level choice, on one line of the stage's smallest text.
+inline constexpr DesignRect refusalPlace{56, 58, 912, 17};
+inline constexpr int refusalTextPixels = 14;
+
 // "Question 3 sur 10".
 std::string questionCaption(int index);
 // The number beside the jar: "7 / 10".

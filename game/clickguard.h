@@ -8,9 +8,9 @@
 // Makes a double click on buttons that share one place count as one click. Valider and OK
 // stand on the same spot and the next question comes at once, so the second click of a
 // double click would judge a question the pupil has not seen. A press within the
-// double-click interval of the last click either button took is dropped with its release;
+// double-click interval of the last click either button took is dropped with its click;
 // a deliberate click after that interval counts. Times are in milliseconds of the
-// platform's input clock.
+// platform's input clock; a click by a key comes without one (a negative time).
 class ClickGuard {
 public:
     // The buttons it watches.
@@ -20,10 +20,11 @@ public:
     // A view whose platform says how quick a double click is sets it.
     void setInterval(double milliseconds) { m_interval = milliseconds; }
 
-    // False for the second press of a double click: the view drops it with its release.
-    bool takesPress(double time) const;
-    // One of the buttons clicked at this time.
-    void clicked(double time) { m_lastClick = time; }
+    // A press on a control: false for the second press of a double click, whose click the
+    // guard then drops too (a view may also keep the press from its button).
+    bool press(Control control, double time);
+    // A click on a control: false when it is dropped.
+    bool click(Control control, double time);
 
     // As the platforms have it by default.
     static constexpr double defaultInterval = 400;
@@ -31,4 +32,6 @@ public:
 private:
     double m_interval = defaultInterval;
     std::optional<double> m_lastClick;
+    // The button whose press was dropped: its click goes too.
+    std::optional<Control> m_dropping;
 };

@@ -7,6 +7,8 @@
 struct Moment {
     std::int64_t milliseconds = 0;
     int utcOffsetMinutes = 0;
+
+    friend bool operator==(const Moment&, const Moment&) = default;
 };
 
 // Where the game reads the time; the tests give it a clock they move by hand.

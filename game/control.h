@@ -11,3 +11,7 @@ enum class Control : std::uint8_t {
 };
 
 inline constexpr int controlCount = static_cast<int>(Control::detail) + 1;
+
+// Colour of the precision disc preciz: the only record of whether point A stood on a
+// graduation when it last moved.
+enum class Indicator : std::uint8_t { red, green };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "control.h"
-#include "viewinterface.h"
 #include "assets/drawing.h"
 #include "model/level.h"
 
@@ -87,6 +86,13 @@ inline constexpr std::array<ControlRow, controlCount> controlTable = [] {
         {Control::detail, "detail", button, 424, 160, 145, 33, "Voir le détail", "", false},
     }};
 }();
+
+// Labels take their caption's width from their left edge, except the welcome text, which
+// wraps inside its box.
+constexpr bool wrapsText(Control control)
+{
+    return control == Control::welcome;
+}
 
 consteval bool rowsFollowControlOrder()
 {

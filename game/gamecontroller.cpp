@@ -2,6 +2,7 @@
 
 #include "aids.h"
 #include "explanation.h"
+#include "reportlines.h"
 
 #include "model/decimaltext.h"
 #include "model/geometry.h"
@@ -41,11 +42,13 @@ Control levelButton(Level level)
     return levelChoices[static_cast<std::size_t>(level) - 1].button;
 }
 
-const std::string placingInstruction = "Placez le point A de façon à ce que son abscisse soit :";
+const std::string placingInstruction(controlRow(Control::consigne).text);
 const std::string readingInstruction = "Quelle est l'abscisse du point A ?";
 const std::string correctionCaption = "L'abscisse de A est :";
 const std::string imprecisePlacement = "Le placement n'est pas assez précis. Décalez le point A.";
 const std::string wrongAnswer = "Non, regardez...";
+// The French way: the keypad's decimal key writes a comma, whatever the keyboard's layout.
+const std::string decimalSeparator = ",";
 
 } // namespace
 
@@ -65,24 +68,45 @@ const ClockInterface& GameController::systemClock()
     return clock;
 }
 
-std::string GameController::scormFigures(std::string_view masteryScore) const
+const std::array<GameController::Binding, 9>& GameController::bindings()
 {
-    return scormJson(scormValues(m_report, masteryScore, m_clock.now().milliseconds - m_sessionStart.milliseconds));
+    static constexpr std::array<Binding, 9> table{{
+        {Control::level1, &GameController::level1Click},
+        {Control::level2, &GameController::level2Click},
+        {Control::level3, &GameController::level3Click},
+        {Control::depart, &GameController::departClick},
+        {Control::valid, &GameController::validClick},
+        {Control::ok, &GameController::okClick},
+        {Control::quit, &GameController::quitClick},
+        {Control::aide, &GameController::aideClick},
+        {Control::detail, &GameController::detailClick},
+    }};
+    return table;
 }
 
-void GameController::start()
+std::int64_t GameController::sessionMilliseconds() const
 {
+    return m_clock.now().milliseconds - m_sessionStart.milliseconds;
+}
+
+void GameController::FormCreate()
+{
+    m_random.seedRandom();
+    // The disc's first colour, and its name for screen readers.
+    m_view.setIndicator(m_state.indicator);
+    if (m_settings.aids)
+        m_view.setJarMarks(jarMarks);
     for (const LevelChoice& choice : levelChoices) {
         if (!m_settings.offers(choice.level))
-            m_view.setShown(choice.button, false);
+            show(choice.button, false);
     }
     if (!m_settings.quitShown)
-        m_view.setShown(Control::quit, false);
+        show(Control::quit, false);
     if (m_settings.aids)
-        m_view.setShown(Control::aide, true);
+        show(Control::aide, true);
     if (!m_settings.code.empty()) {
-        m_view.setText(Control::serie, codeCaption(m_settings));
-        m_view.setShown(Control::serie, true);
+        write(Control::serie, codeCaption(m_settings));
+        show(Control::serie, true);
     }
     chooseOnlyLevel();
 }
@@ -91,6 +115,179 @@ const Question& GameController::currentQuestion() const
 {
     return m_state.series[m_state.questionIndex];
 }
+
+// --- What the pupil does ---
+
+void GameController::click(Control control, double time)
+{
+    if (m_state.messageOpen() || !m_clickGuard.click(control, time))
+        return;
+    for (const Binding& binding : bindings()) {
+        if (binding.control == control)
+            (this->*binding.handler)();
+    }
+}
+
+bool GameController::buttonPress(Control control, double time)
+{
+    return m_state.messageOpen() || m_clickGuard.press(control, time);
+}
+
+bool GameController::pointer(PointerPhase phase, const Pointer& pointer)
+{
+    if (m_state.messageOpen())
+        return false;
+    const HandContext game = handContext();
+    switch (phase) {
+    case PointerPhase::press: {
+        const bool taken = applyHand(m_placement.press(pointer, game));
+        // The keyboard follows, so that the arrows then nudge A.
+        if (taken)
+            m_view.giveFocus(Control::potard);
+        return taken;
+    }
+    case PointerPhase::move: return applyHand(m_placement.move(pointer, game));
+    case PointerPhase::release: return applyHand(m_placement.release(pointer, game));
+    case PointerPhase::cancel: m_placement.cancel(); return true;
+    }
+    return false;
+}
+
+bool GameController::wheel(double x, double y, int notches)
+{
+    return !m_state.messageOpen() && applyHand(m_placement.wheel(x, y, notches, handContext()));
+}
+
+bool GameController::key(Key key, bool control, std::optional<Control> focus)
+{
+    // F1 is the game's wherever the keyboard is, a message open or not.
+    if (key == Key::help) {
+        if (!m_state.messageOpen())
+            aideClick();
+        return true;
+    }
+    if (m_state.messageOpen())
+        return false;
+    if (key == Key::keypadDecimal) {
+        if (focus != Control::rep)
+            return false;
+        m_view.insertText(Control::rep, decimalSeparator);
+        return true;
+    }
+    return focus == Control::potard && applyHand(m_placement.key(key, control, handContext()));
+}
+
+Cursor GameController::cursorAt(double x, double y) const
+{
+    return m_placement.cursorAt(x, y, handContext());
+}
+
+void GameController::potardChange(int position)
+{
+    if (m_state.messageOpen() || !handContext().sliderShown) {
+        // Not the pupil's to move now: the slider goes back where the game has it.
+        m_view.setPosition(Control::potard, m_state.position());
+        return;
+    }
+    moveA(std::clamp(position, 0, sliderMaximum));
+}
+
+void GameController::messageOk()
+{
+    if (!m_state.message)
+        return;
+    const AfterMessage then = m_state.message->then;
+    m_state.message.reset();
+    switch (then) {
+    case AfterMessage::nothing: break;
+    case AfterMessage::correction: showCorrection(); break;
+    case AfterMessage::endOfSeries: endSeries(); break;
+    }
+}
+
+HandContext GameController::handContext() const
+{
+    const bool inQuestion = m_state.phase == Phase::asking || m_state.phase == Phase::correcting;
+    const bool placing = inQuestion && !m_state.messageOpen() && currentQuestion().isPlacing();
+    const bool correcting = m_state.phase == Phase::correcting;
+    return {placing,
+            placing && !correcting,
+            m_state.position(),
+            m_state[Control::pt].left,
+            correcting && placing ? std::optional(m_state[Control::pt2].left) : std::nullopt,
+            inQuestion ? currentQuestion().shift : 0,
+            m_state.questionIndex,
+            m_state.phase};
+}
+
+bool GameController::applyHand(const HandMove& move)
+{
+    if (move.position)
+        moveA(*move.position);
+    return move.taken;
+}
+
+// The slider's change: A follows it, one pixel a position, and the disc says whether A
+// stands on a graduation. The slider set to its own position changes nothing.
+void GameController::moveA(int position)
+{
+    if (position == m_state.position())
+        return;
+    setPosition(Control::potard, position);
+    place(Control::pt, markerLeftForPosition(position));
+    setIndicator(onGraduation(position) ? Indicator::green : Indicator::red);
+}
+
+// --- What the view shows ---
+
+// A property of a control as the game shows it: kept in the scene, told to the view when it changes.
+template <class Value, class Told>
+void GameController::change(Control control, Value ControlState::*property, const Value& value,
+                            void (ViewInterface::*tell)(Control, Told))
+{
+    Value& shown = m_state.scene[static_cast<std::size_t>(control)].*property;
+    if (shown == value)
+        return;
+    shown = value;
+    (m_view.*tell)(control, value);
+}
+
+void GameController::show(Control control, bool visible)
+{
+    change(control, &ControlState::shown, visible, &ViewInterface::setShown);
+}
+
+void GameController::place(Control control, int left)
+{
+    change(control, &ControlState::left, left, &ViewInterface::setLeft);
+}
+
+void GameController::setPosition(Control control, int position)
+{
+    change(control, &ControlState::position, position, &ViewInterface::setPosition);
+}
+
+// The answer box is told every time: the pupil types in it.
+void GameController::write(Control control, const std::string& text)
+{
+    if (controlRow(control).kind != ControlKind::edit) {
+        change(control, &ControlState::text, text, &ViewInterface::setText);
+        return;
+    }
+    m_state.scene[static_cast<std::size_t>(control)].text = text;
+    m_view.setText(control, text);
+}
+
+// A screen reader hears the disc's new name only when its colour changes.
+void GameController::setIndicator(Indicator colour)
+{
+    if (m_state.indicator == colour)
+        return;
+    m_state.indicator = colour;
+    m_view.setIndicator(colour);
+}
+
+// --- The handlers ---
 
 void GameController::level1Click()
 {
@@ -127,7 +324,7 @@ void GameController::chooseOnlyLevel()
     m_state.level = only;
     m_state.phase = Phase::ready;
     m_view.setChecked(levelButton(only), true);
-    m_view.setShown(Control::depart, true);
+    show(Control::depart, true);
     m_view.giveFocus(Control::depart);
 }
 
@@ -138,9 +335,9 @@ void GameController::departClick()
     // The one level offered stayed on show until now.
     if (m_settings.onlyLevel() != Level::none)
         showLevelChoice(false);
-    m_view.setShown(Control::welcome, false);
-    m_view.setShown(Control::detail, false);
-    m_report = {m_state.level, m_settings, m_clock.now()};
+    show(Control::welcome, false);
+    show(Control::detail, false);
+    m_state.report = {m_state.level, m_settings, m_clock.now()};
     showExercise(true);
     showPlacementTools(true);
     if (m_settings.code.empty()) {
@@ -150,15 +347,8 @@ void GameController::departClick()
         RandomEngine coded(seriesSeed(m_settings.code));
         makeSeries(m_state.series, m_state.level, coded, m_settings.kinds);
     }
+    m_view.seriesUnderWay(true);
     firstQuestion();
-}
-
-void GameController::potardChange()
-{
-    const int position = m_view.position(Control::potard);
-    m_view.setLeft(Control::pt, markerLeftForPosition(position));
-    m_state.indicator = onGraduation(position) ? Indicator::green : Indicator::red;
-    m_view.setIndicator(m_state.indicator);
 }
 
 void GameController::validClick()
@@ -167,51 +357,52 @@ void GameController::validClick()
         return;
     const Question& q = currentQuestion();
     if (!q.isPlacing()) {
-        const std::string typed = m_view.text(Control::rep);
+        const std::string typed = m_view.typedAnswer();
         const bool right = readingIsRight(typed, q, m_state.level);
         recordAnswer(typed, right);
         if (right)
             goodAnswer();
         else
-            showCorrection();
+            tell(wrongAnswer, AfterMessage::correction);
         return;
     }
     if (m_state.indicator == Indicator::red) {
-        ++m_report.questions[static_cast<std::size_t>(m_report.answered)].refusals;
+        ++m_state.report.questions[static_cast<std::size_t>(m_state.report.answered)].refusals;
         tell(imprecisePlacement);
         return;
     }
-    const int left = m_view.left(Control::pt);
+    const int left = m_state[Control::pt].left;
     const bool right = placementIsRight(left, q);
     recordAnswer(placedAbscissa(q, m_state.level, left), right);
     if (right)
         goodAnswer();
     else
-        showCorrection();
+        tell(wrongAnswer, AfterMessage::correction);
 }
 
 void GameController::recordAnswer(std::string answer, bool right)
 {
+    SeriesReport& report = m_state.report;
     const std::int64_t now = m_clock.now().milliseconds;
-    AnsweredQuestion& record = m_report.questions[static_cast<std::size_t>(m_report.answered)];
+    AnsweredQuestion& record = report.questions[static_cast<std::size_t>(report.answered)];
     record.question = currentQuestion();
     record.answer = std::move(answer);
     record.right = right;
-    record.milliseconds = now - m_questionShown;
-    ++m_report.answered;
-    m_report.score += right ? 1 : 0;
-    m_report.milliseconds = now - m_report.start.milliseconds;
+    record.milliseconds = now - m_state.questionShown;
+    ++report.answered;
+    report.score += right ? 1 : 0;
+    report.milliseconds = now - report.start.milliseconds;
 }
 
 void GameController::okClick()
 {
     if (m_state.phase != Phase::correcting)
         return;
-    m_view.setShown(Control::pt2, false);
-    m_view.setShown(Control::ecrit, false);
-    m_view.setShown(Control::explication, false);
-    m_view.setShown(Control::ok, false);
-    m_view.setShown(Control::valid, true);
+    show(Control::pt2, false);
+    show(Control::ecrit, false);
+    show(Control::explication, false);
+    show(Control::ok, false);
+    show(Control::valid, true);
     m_state.phase = Phase::asking;
     nextOrFinish();
 }
@@ -223,38 +414,41 @@ void GameController::quitClick()
 
 void GameController::aideClick()
 {
-    if (m_settings.aids && !m_state.messageOpen)
+    if (m_settings.aids)
         tell(std::string(helpMessage()));
 }
 
 void GameController::detailClick()
 {
     const bool betweenSeries = m_state.phase == Phase::choosingLevel || m_state.phase == Phase::ready;
-    if (betweenSeries && m_report.finished())
-        m_view.showReport(reportLines(m_report));
+    if (betweenSeries && m_state.report.finished())
+        m_view.showReport(reportLines(m_state.report));
 }
 
-void GameController::tell(const std::string& message)
+// Opening a message ends whatever gesture was under way: the message holds the pupil's hand.
+void GameController::tell(const std::string& message, AfterMessage then)
 {
-    m_state.messageOpen = true;
+    m_placement.cancel();
+    m_state.message = Message{message, then};
     m_view.showMessage(message);
-    m_state.messageOpen = false;
 }
+
+// --- The screens ---
 
 void GameController::showLevelChoice(bool visible)
 {
-    m_view.setShown(Control::asklevel, visible);
+    show(Control::asklevel, visible);
     for (const LevelChoice& choice : levelChoices)
-        m_view.setShown(choice.button, visible && m_settings.offers(choice.level));
-    m_view.setShown(Control::depart, !visible);
+        show(choice.button, visible && m_settings.offers(choice.level));
+    show(Control::depart, !visible);
 }
 
 void GameController::showExercise(bool visible)
 {
     for (Control control : {Control::Label2, Control::jarre, Control::consigne, Control::absc,
                             Control::indic, Control::valid, Control::dg})
-        m_view.setShown(control, visible);
-    m_view.setShown(Control::rep, false);
+        show(control, visible);
+    show(Control::rep, false);
     showProgress(visible);
 }
 
@@ -262,29 +456,29 @@ void GameController::showProgress(bool visible)
 {
     if (!m_settings.aids)
         return;
-    m_view.setText(Control::note, scoreCaption(m_state.score));
-    m_view.setShown(Control::numero, visible);
-    m_view.setShown(Control::note, visible);
+    write(Control::note, scoreCaption(m_state.score));
+    show(Control::numero, visible);
+    show(Control::note, visible);
 }
 
 void GameController::showPlacementTools(bool visible)
 {
     for (Control control : {Control::potard, Control::pt, Control::preciz, Control::Label1})
-        m_view.setShown(control, visible);
+        show(control, visible);
 }
 
 void GameController::showGraduation(int a, bool visible)
 {
     const Graduation& pair = graduations[static_cast<std::size_t>(a - 1)];
-    m_view.setShown(pair.label, visible);
-    m_view.setShown(pair.tick, visible);
+    show(pair.label, visible);
+    show(pair.tick, visible);
     if (!visible)
         return;
     const Question& q = currentQuestion();
     const int left = graduationLeft(a, q.shift);
-    m_view.setLeft(pair.label, left);
-    m_view.setLeft(pair.tick, left);
-    m_view.setText(pair.label, tickLabel(q, m_state.level, a));
+    place(pair.label, left);
+    place(pair.tick, left);
+    write(pair.label, tickLabel(q, m_state.level, a));
 }
 
 void GameController::resetGame()
@@ -296,7 +490,8 @@ void GameController::resetGame()
     for (int a = 1; a <= 4; ++a)
         showGraduation(a, false);
     m_state.score = 0;
-    m_view.setPosition(Control::jarre, 0);
+    setPosition(Control::jarre, m_state.score);
+    m_view.seriesUnderWay(false);
     const auto offered = std::find_if(levelChoices.begin(), levelChoices.end(),
                                       [this](const LevelChoice& c) { return m_settings.offers(c.level); });
     m_view.giveFocus(offered->button);
@@ -309,24 +504,24 @@ void GameController::askQuestion()
     for (int a = 1; a <= 4; ++a)
         showGraduation(a, true);
     if (m_settings.aids)
-        m_view.setText(Control::numero, questionCaption(m_state.questionIndex));
+        write(Control::numero, questionCaption(m_state.questionIndex));
 
-    m_questionShown = m_clock.now().milliseconds;
+    m_state.questionShown = m_clock.now().milliseconds;
     const Question& q = currentQuestion();
     const bool placing = q.isPlacing();
     for (Control control : {Control::potard, Control::indic, Control::preciz, Control::Label1})
-        m_view.setShown(control, placing);
-    m_view.setShown(Control::rep, !placing);
+        show(control, placing);
+    show(Control::rep, !placing);
     if (placing) {
-        m_view.setLeft(Control::pt, sliderOffset);
-        m_view.setPosition(Control::potard, 0);
-        m_view.setText(Control::consigne, placingInstruction);
-        m_view.setText(Control::absc, abscissaText(q, m_state.level));
+        place(Control::pt, sliderOffset);
+        moveA(0);
+        write(Control::consigne, placingInstruction);
+        write(Control::absc, abscissaText(q, m_state.level));
     } else {
-        m_view.setLeft(Control::pt, targetLeft(q));
-        m_view.setText(Control::consigne, readingInstruction);
-        m_view.setText(Control::absc, {});
-        m_view.setText(Control::rep, {});
+        place(Control::pt, targetLeft(q));
+        write(Control::consigne, readingInstruction);
+        write(Control::absc, {});
+        write(Control::rep, {});
     }
     m_view.giveFocus(placing ? Control::potard : Control::rep);
 }
@@ -335,62 +530,65 @@ void GameController::firstQuestion()
 {
     m_state.questionIndex = 1;
     askQuestion();
-    m_view.setShown(Control::depart, false);
+    show(Control::depart, false);
 }
 
+// After "Non, regardez...": the right place in red, or the right value in the answer box,
+// until OK.
 void GameController::showCorrection()
 {
-    // The pupil's own text, before the right one takes its place in the answer box.
-    const std::string typed = m_view.text(Control::rep);
-    tell(wrongAnswer);
     m_state.phase = Phase::correcting;
-    m_view.setShown(Control::ok, true);
-    m_view.setShown(Control::valid, false);
+    show(Control::ok, true);
+    show(Control::valid, false);
     m_view.giveFocus(Control::ok);
     const Question& q = currentQuestion();
     if (q.isPlacing()) {
-        m_view.setLeft(Control::pt2, targetLeft(q));
-        m_view.setShown(Control::pt2, true);
+        place(Control::pt2, targetLeft(q));
+        show(Control::pt2, true);
     } else {
-        m_view.setText(Control::consigne, correctionCaption);
-        m_view.setText(Control::rep, abscissaText(q, m_state.level));
+        write(Control::consigne, correctionCaption);
+        write(Control::rep, abscissaText(q, m_state.level));
     }
-    explain(typed);
+    explain(m_state.report.questions[static_cast<std::size_t>(m_state.report.answered - 1)]);
 }
 
-void GameController::explain(const std::string& typed)
+void GameController::explain(const AnsweredQuestion& answered)
 {
     if (!m_settings.aids)
         return;
-    const Question& q = currentQuestion();
+    const Question& q = answered.question;
     if (q.isPlacing()) {
-        m_view.setText(Control::explication, placingExplanation(m_view.left(Control::pt), q));
+        write(Control::explication, placingExplanation(m_state[Control::pt].left, q));
     } else {
-        m_view.setText(Control::ecrit, typedCaption(typed));
-        m_view.setShown(Control::ecrit, true);
-        m_view.setText(Control::explication, readingExplanation(typed, q.target, m_state.level));
+        write(Control::ecrit, typedCaption(answered.answer));
+        show(Control::ecrit, true);
+        write(Control::explication, readingExplanation(answered.answer, q.target, m_state.level));
     }
-    m_view.setShown(Control::explication, true);
+    show(Control::explication, true);
 }
 
 void GameController::goodAnswer()
 {
     ++m_state.score;
-    m_view.setPosition(Control::jarre, m_view.position(Control::jarre) + 1);
+    setPosition(Control::jarre, m_state.score);
     if (m_settings.aids)
-        m_view.setText(Control::note, scoreCaption(m_state.score));
+        write(Control::note, scoreCaption(m_state.score));
     nextOrFinish();
 }
 
 void GameController::nextOrFinish()
 {
     if (m_state.questionIndex >= questionsPerSeries) {
-        m_view.seriesFinished();
-        tell(finalMessage(m_state.score, m_settings.aids));
-        resetGame();
-        m_view.setShown(Control::detail, true);
+        m_view.seriesFinished(m_state.report, sessionMilliseconds());
+        tell(finalMessage(m_state.score, m_settings.aids), AfterMessage::endOfSeries);
         return;
     }
     ++m_state.questionIndex;
     askQuestion();
+}
+
+void GameController::endSeries()
+{
+    resetGame();
+    show(Control::detail, true);
 }

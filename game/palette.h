@@ -4,6 +4,12 @@
 
 // Colours both views paint with besides the pictures', so that the desktop and the page look alike.
 
+// The window's face around and behind the exercise: the desktop's light palette, the page's
+// background and the colour a browser gives its bar for the page.
+inline constexpr Rgb windowFace{0xef, 0xef, 0xef};
+// A teacher's setting the program could not take, said in the window.
+inline constexpr Rgb refusalText{0xa0, 0x00, 0x00};
+
 // The precision disc preciz: clLime and clRed.
 inline constexpr Rgb discGreen{0, 255, 0};
 inline constexpr Rgb discRed{255, 0, 0};

@@ -1,7 +1,6 @@
 #include "placement.h"
 
 #include "controltable.h"
-#include "viewinterface.h"
 
 #include "model/geometry.h"
 
@@ -10,9 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// What a page key moves A by.
-constexpr int pageStep = 2;
 
 int clampPosition(int position)
 {
@@ -97,98 +93,66 @@ std::optional<int> graduationWithinReach(int position)
     return clampPosition(minorStepPixels * graduation);
 }
 
-Placement::Placement(const GameController& game, ViewInterface& view)
-    : m_game(game)
-    , m_view(view)
-{
-}
-
-bool Placement::aMovable() const
-{
-    const GameState& state = m_game.state();
-    return state.phase == Phase::asking && !state.messageOpen && m_game.currentQuestion().isPlacing();
-}
-
-bool Placement::sliderShown() const
-{
-    const GameState& state = m_game.state();
-    return (state.phase == Phase::asking || state.phase == Phase::correcting) && !state.messageOpen
-           && m_game.currentQuestion().isPlacing();
-}
-
 // What lies under a design point, topmost first: the markers over the line, the slider's
 // strip under them; the labelled ticks belong to the line they stand on. A marker and the
 // line smaller than a finger's least target are taken on that target, about their centre.
-Placement::Region Placement::regionAt(double x, double y) const
+Placement::Region Placement::regionAt(double x, double y, const HandContext& game) const
 {
-    if (!sliderShown())
+    if (!game.sliderShown)
         return Region::none;
-    const auto box = [&](Control control, int left) {
+    const auto takes = [&](Control control, int left) {
         const ControlRow& row = controlRow(control);
         const double wider = std::max(0.0, m_leastTarget - row.width) / 2;
         const double higher = std::max(0.0, m_leastTarget - row.height) / 2;
         return within(x, y, left - wider, row.top - higher, row.width + 2 * wider, row.height + 2 * higher);
     };
-    if (m_game.state().phase == Phase::correcting && box(Control::pt2, targetLeft(m_game.currentQuestion())))
+    if (game.correctionLeft && takes(Control::pt2, *game.correctionLeft))
         return Region::correction;
-    if (box(Control::pt, m_view.left(Control::pt)))
+    if (takes(Control::pt, game.pointLeft))
         return Region::point;
-    if (box(Control::dg, controlRow(Control::dg).left))
+    if (takes(Control::dg, controlRow(Control::dg).left))
         return Region::line;
     const ControlRow& slider = controlRow(Control::potard);
     const double below = std::max<double>(stripBelow, m_leastTarget - stripAbove - slider.height);
     if (!within(x, y, slider.left, slider.top - stripAbove, slider.width, stripAbove + slider.height + below))
         return Region::none;
-    const double column = x - slider.left - position();
+    const double column = x - slider.left - game.position;
     return column >= -thumbHalfWidth && column < thumbHalfWidth ? Region::thumb : Region::strip;
 }
 
-int Placement::position() const
-{
-    return m_view.position(Control::potard);
-}
-
-void Placement::moveTo(int position)
-{
-    m_view.setPosition(Control::potard, clampPosition(position));
-}
-
-bool Placement::press(const Pointer& pointer)
+HandMove Placement::press(const Pointer& pointer, const HandContext& game)
 {
     if (m_drag) {
         // A mouse drag whose release went elsewhere (to another window, say) ends at the next
         // press; another finger while one drags is kept from everything else.
         if (m_drag->pointer.kind != PointerKind::mouse || pointer.kind != PointerKind::mouse)
-            return true;
+            return {true, std::nullopt};
         m_drag.reset();
     }
-    const Region region = regionAt(pointer.x, pointer.y);
+    HandMove result{true, std::nullopt};
     Grip grip = Grip::follow;
-    switch (region) {
+    switch (regionAt(pointer.x, pointer.y, game)) {
     case Region::none:
     case Region::correction:
-        return false;
+        return {};
     case Region::point:
-        if (!aMovable())
-            return false;
+        if (!game.aMovable)
+            return {};
         grip = Grip::point;
         break;
     case Region::line:
-        if (!aMovable())
-            return false;
-        moveTo(positionUnderPointer(pointer.x));
+        if (!game.aMovable)
+            return {};
+        result.position = positionUnderPointer(pointer.x);
         break;
     case Region::strip:
-        moveTo(positionUnderPointer(pointer.x));
+        result.position = positionUnderPointer(pointer.x);
         break;
     case Region::thumb:
         break;
     }
-    const GameState& state = m_game.state();
-    m_drag = Drag{pointer, pointer.x, position(), grip, false, state.questionIndex, state.phase};
-    // The keyboard follows, so that the arrows then nudge A.
-    m_view.giveFocus(Control::potard);
-    return true;
+    m_drag = Drag{pointer, pointer.x, result.position.value_or(game.position), grip, false, game.question, game.phase};
+    return result;
 }
 
 bool Placement::sameGesture(const Pointer& pointer) const
@@ -196,96 +160,93 @@ bool Placement::sameGesture(const Pointer& pointer) const
     return m_drag && m_drag->pointer.kind == pointer.kind && m_drag->pointer.id == pointer.id;
 }
 
-// A gesture never moves A in another question, nor once a message has opened.
-bool Placement::stillInPlace() const
+// A gesture never moves A in another question, nor once it no longer shows.
+bool Placement::stillInPlace(const HandContext& game) const
 {
-    const GameState& state = m_game.state();
-    return state.questionIndex == m_drag->question && state.phase == m_drag->phase && sliderShown();
+    return game.question == m_drag->question && game.phase == m_drag->phase && game.sliderShown;
 }
 
-bool Placement::move(const Pointer& pointer)
+HandMove Placement::move(const Pointer& pointer, const HandContext& game)
 {
     if (!sameGesture(pointer))
-        return false;
-    if (!stillInPlace()) {
+        return {};
+    if (!stillInPlace(game)) {
         m_drag.reset();
-        return true;
+        return {true, std::nullopt};
     }
     const double moved = pointer.x - m_drag->anchorX;
     if (m_drag->grip == Grip::point && !m_drag->moved) {
         if (std::hypot(moved, pointer.y - m_drag->pointer.y) < m_dragDistance)
-            return true;
+            return {true, std::nullopt};
         m_drag->moved = true;
     }
-    moveTo(m_drag->anchorPosition + nearest(moved));
-    return true;
+    return {true, clampPosition(m_drag->anchorPosition + nearest(moved))};
 }
 
-bool Placement::release(const Pointer& pointer)
+HandMove Placement::release(const Pointer& pointer, const HandContext& game)
 {
     if (!sameGesture(pointer))
-        return false;
-    if (stillInPlace()) {
+        return {};
+    HandMove result{true, std::nullopt};
+    if (stillInPlace(game)) {
+        int position = game.position;
         // A click on A, not a drag: its cross goes where it was clicked.
         if (m_drag->grip == Grip::point && !m_drag->moved)
-            moveTo(positionUnderPointer(m_drag->anchorX));
-        if (pointer.kind != PointerKind::mouse) {
-            if (const std::optional<int> graduation = graduationWithinReach(position()))
-                moveTo(*graduation);
-        }
+            position = positionUnderPointer(m_drag->anchorX);
+        if (pointer.kind != PointerKind::mouse)
+            position = graduationWithinReach(position).value_or(position);
+        if (position != game.position)
+            result.position = position;
     }
     m_drag.reset();
-    return true;
+    return result;
 }
 
-void Placement::cancel()
+HandMove Placement::key(Key key, bool control, const HandContext& game) const
 {
-    m_drag.reset();
-}
-
-bool Placement::key(SliderKey key, bool control)
-{
-    if (!sliderShown())
-        return false;
-    const int now = position();
-    const int shift = m_game.currentQuestion().shift;
+    if (!game.sliderShown)
+        return {};
+    const int now = game.position;
+    int to = now;
     switch (key) {
-    case SliderKey::left:
-    case SliderKey::down:
-        moveTo(control ? previousGraduation(now) : now - 1);
+    case Key::left:
+    case Key::down:
+        to = control ? previousGraduation(now) : now - singleStep;
         break;
-    case SliderKey::right:
-    case SliderKey::up:
-        moveTo(control ? nextGraduation(now) : now + 1);
+    case Key::right:
+    case Key::up:
+        to = control ? nextGraduation(now) : now + singleStep;
         break;
-    case SliderKey::pageDown:
-        moveTo(control ? previousLabelledGraduation(now, shift) : now - pageStep);
+    case Key::pageDown:
+        to = control ? previousLabelledGraduation(now, game.shift) : now - pageStep;
         break;
-    case SliderKey::pageUp:
-        moveTo(control ? nextLabelledGraduation(now, shift) : now + pageStep);
+    case Key::pageUp:
+        to = control ? nextLabelledGraduation(now, game.shift) : now + pageStep;
         break;
-    case SliderKey::home:
-        moveTo(0);
+    case Key::home:
+        to = 0;
         break;
-    case SliderKey::end:
-        moveTo(sliderMaximum);
+    case Key::end:
+        to = sliderMaximum;
         break;
+    case Key::help:
+    case Key::keypadDecimal:
+        return {};
     }
-    return true;
+    return {true, clampPosition(to)};
 }
 
-bool Placement::wheel(double x, double y, int notches)
+HandMove Placement::wheel(double x, double y, int notches, const HandContext& game) const
 {
-    const Region region = regionAt(x, y);
+    const Region region = regionAt(x, y, game);
     if (region != Region::thumb && region != Region::strip)
-        return false;
-    moveTo(position() + notches * pageStep);
-    return true;
+        return {};
+    return {true, clampPosition(game.position + notches * pageStep)};
 }
 
-Cursor Placement::cursorAt(double x, double y) const
+Cursor Placement::cursorAt(double x, double y, const HandContext& game) const
 {
-    const Region region = regionAt(x, y);
-    return aMovable() && (region == Region::point || region == Region::line) ? Cursor::horizontalMove
-                                                                              : Cursor::arrow;
+    const Region region = regionAt(x, y, game);
+    return game.aMovable && (region == Region::point || region == Region::line) ? Cursor::horizontalMove
+                                                                                 : Cursor::arrow;
 }

@@ -1,26 +1,21 @@
 #pragma once
 
-#include "gamecontroller.h"
+#include "gamestate.h"
+#include "input.h"
 
 #include <cstdint>
 #include <optional>
 
-class ViewInterface;
-
 // Point A moved by a pupil's hand, decided once for every view: the views hand over their
-// pointer and key events in design pixels, and every move goes through the slider potard
-// (the view's setPosition), so that potardChange follows it as it follows the slider.
+// pointer and key events in design pixels, and the game moves A where this says, as it
+// moves it for the slider potard.
 //
 // A press on A takes it where it was pressed; released without a drag it brings A's cross
 // under the pointer, as a press on the line does, which then drags on from there. The
 // slider's thumb is taken where it stands; a press on its channel or in the strip around
 // its thin box brings A's cross under the pointer. A finger or a pen let go near a
 // graduation leaves A on it. A and the line answer only while a Placing question is asked;
-// the slider whenever it shows, during a correction too. Nothing moves while a message is open.
-
-enum class PointerKind : std::uint8_t { mouse, pen, touch };
-enum class Cursor : std::uint8_t { arrow, horizontalMove };
-enum class SliderKey : std::uint8_t { left, right, down, up, pageDown, pageUp, home, end };
+// the slider whenever it shows, during a correction too.
 
 // The slider's thumb spans the columns position - 7 to position + 6 of the slider's box:
 // centred on A's cross, which stands between the box's columns position - 1 and position.
@@ -37,19 +32,31 @@ inline constexpr double defaultDragDistance = 10;
 // The least size of a finger's target, in screen pixels, where a view draws the design small
 // (a phone, a tablet): the view hands it over in design pixels (setLeastTarget).
 inline constexpr int leastTouchTarget = 24;
+// What an arrow key moves A by, and a page key (or a wheel's notch).
+inline constexpr int singleStep = 1;
+inline constexpr int pageStep = 2;
 
-// A pointer in the design's pixels; id tells a finger from another (the mouse is 0).
-struct Pointer {
-    PointerKind kind;
-    int id;
-    double x;
-    double y;
+// What the hand needs to know of the game at each event, as the game has it.
+struct HandContext {
+    bool sliderShown;                   // a Placing question on screen, asked or corrected
+    bool aMovable;                      // ... and still asked
+    int position;                       // the slider's
+    int pointLeft;                      // A's left
+    std::optional<int> correctionLeft;  // the red marker's, during a correction
+    int shift;                          // the labelled ticks' move, in minor steps
+    int question;                       // a gesture belongs to one question and phase
+    Phase phase;
+};
+
+// What an event did: whether the hand took it (a view then keeps it from its own
+// controls), and where the slider, and so A, goes.
+struct HandMove {
+    bool taken = false;
+    std::optional<int> position;
 };
 
 class Placement {
 public:
-    Placement(const GameController& game, ViewInterface& view);
-
     // How far a pointer must go, in design pixels, before a press on A is a drag.
     void setDragDistance(double designPixels) { m_dragDistance = designPixels; }
     // The least size of a finger's target, in design pixels, where a view draws the design
@@ -58,23 +65,21 @@ public:
     // they already measure (0 by default), nothing changes.
     void setLeastTarget(double designPixels) { m_leastTarget = designPixels; }
 
-    // True when the press is A's: the view then hands on this pointer's moves and release
-    // and keeps the press from its own controls.
-    bool press(const Pointer& pointer);
-    bool move(const Pointer& pointer);
-    bool release(const Pointer& pointer);
-    // The platform took the pointer away: A stays where it is.
-    void cancel();
+    HandMove press(const Pointer& pointer, const HandContext& game);
+    HandMove move(const Pointer& pointer, const HandContext& game);
+    HandMove release(const Pointer& pointer, const HandContext& game);
+    // The platform took the pointer away, or a message opened: A stays where it is.
+    void cancel() { m_drag.reset(); }
     bool dragging() const { return m_drag.has_value(); }
 
     // A key pressed while the slider has the keyboard: arrows move A by one pixel, page keys
     // by two; with CTRL, to the next graduation, or the next labelled one, that way.
-    bool key(SliderKey key, bool control);
+    HandMove key(Key key, bool control, const HandContext& game) const;
 
     // A mouse wheel turned over the slider: a notch away from the pupil moves A as page up does.
-    bool wheel(double x, double y, int notches);
+    HandMove wheel(double x, double y, int notches, const HandContext& game) const;
 
-    Cursor cursorAt(double x, double y) const;
+    Cursor cursorAt(double x, double y, const HandContext& game) const;
 
 private:
     enum class Grip : std::uint8_t { point, follow };
@@ -90,16 +95,10 @@ private:
         Phase phase;
     };
 
-    bool aMovable() const;
-    bool sliderShown() const;
-    Region regionAt(double x, double y) const;
+    Region regionAt(double x, double y, const HandContext& game) const;
     bool sameGesture(const Pointer& pointer) const;
-    bool stillInPlace() const;
-    int position() const;
-    void moveTo(int position);
+    bool stillInPlace(const HandContext& game) const;
 
-    const GameController& m_game;
-    ViewInterface& m_view;
     double m_dragDistance = defaultDragDistance;
     double m_leastTarget = 0;
     std::optional<Drag> m_drag;

@@ -77,13 +77,13 @@ constexpr std::array<SettingChoice, 2> quitChoices{{{"oui", "montré"}, {"non", 
 constexpr std::array<SettingChoice, 2> aidsChoices{{{"oui", "oui"}, {"non", "non"}}};
 
 constexpr std::array<SettingInfo, 5> infos{{
-    {"niveaux", "Niveaux proposés à l'élève", "1, 2, 3 ou plusieurs séparés par des virgules (par exemple 1,3)",
+    {levelsSetting, "Niveaux proposés à l'élève", "1, 2, 3 ou plusieurs séparés par des virgules (par exemple 1,3)",
      "1,2,3", levelChoices, true, applyLevels},
     {"questions", "Questions posées", "melange, placer ou lire", "melange", kindChoices, false, applyKinds},
     {"serie", "Code de série : la même série de dix questions pour toute la classe",
      "un code de 1 à 12 lettres ou chiffres (par exemple CM2B)", "aucun, une série nouvelle à chaque fois", {},
      false, applyCode},
-    {"quitter", "Bouton « Quitter » (caché pour un tableau blanc ou un poste en libre service)", "oui ou non", "oui",
+    {quitSetting, "Bouton « Quitter » (caché pour un tableau blanc ou un poste en libre service)", "oui ou non", "oui",
      quitChoices, false, [](Settings& settings, std::string_view value) { return applyYesNo(settings.quitShown, value); }},
     {"aides", "Aides à l'apprentissage", "oui ou non", "oui", aidsChoices, false,
      [](Settings& settings, std::string_view value) { return applyYesNo(settings.aids, value); }},
@@ -193,6 +193,11 @@ std::uint32_t seriesSeed(std::string_view code)
         hash *= 16777619u;
     }
     return hash;
+}
+
+std::string choicesLine(const SettingInfo& info)
+{
+    return std::string(info.caption) + " : " + std::string(info.values) + ".";
 }
 
 std::string codeCaption(const Settings& settings)

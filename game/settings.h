@@ -48,7 +48,22 @@ struct SettingInfo {
 
 std::span<const SettingInfo> settingInfos();
 
+// The settings that take controls from the window's start: the levels offered, "Quitter".
+inline constexpr std::string_view levelsSetting = "niveaux";
+inline constexpr std::string_view quitSetting = "quitter";
+
 inline constexpr std::size_t longestCode = 12;
+// A code's characters, as a pattern a form can check: ASCII letters and digits. Read aloud or
+// copied from the board, a code is the same in either case: it is read in capitals.
+inline constexpr std::string_view codePattern = "[A-Za-z0-9]*";
+
+// The desktop's command line: the program, then a setting an option: --name=value.
+inline constexpr std::string_view programCommand = "virgolande";
+inline constexpr std::string_view optionPrefix = "--";
+inline constexpr std::string_view optionSeparator = "=";
+
+// What a setting takes, as a teacher's form says it when a choice cannot be taken.
+std::string choicesLine(const SettingInfo& info);
 
 using SettingPairs = std::vector<std::pair<std::string, std::string>>;
 

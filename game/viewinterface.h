@@ -2,31 +2,28 @@
 
 #include "control.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// Colour of the precision disc preciz: the only record of whether point A stood on a
-// graduation when it last moved.
-enum class Indicator : std::uint8_t { red, green };
+struct SeriesReport;
 
-// What the game needs of a window: a few properties of its named controls and a
-// message box. The Qt window implements it; the tests implement it without a display.
+// What the game tells a window: the properties of its named controls, a message box and the
+// report. The game keeps all it shows in its own state and asks the window one thing only,
+// the text typed in the answer box. The Qt window and the web page implement it; the tests
+// implement it without a display.
 class ViewInterface {
 public:
     virtual ~ViewInterface() = default;
 
     virtual void setShown(Control control, bool visible) = 0;
     virtual void setLeft(Control control, int left) = 0;
-    virtual int left(Control control) const = 0;
 
     // A label's caption or the answer box's text, in UTF-8.
     virtual void setText(Control control, const std::string& text) = 0;
-    virtual std::string text(Control control) const = 0;
 
-    // Slider potard or jar jarre. Setting potard to a different value notifies
-    // potardChange, as a move by the pupil does; setting it to its own value notifies nobody.
+    // Slider potard or jar jarre: shown at that position; the window reports nothing back.
     virtual void setPosition(Control control, int position) = 0;
-    virtual int position(Control control) const = 0;
 
     virtual void setChecked(Control control, bool checked) = 0;
 
@@ -34,14 +31,26 @@ public:
     virtual void giveFocus(Control control) = 0;
     virtual void setIndicator(Indicator colour) = 0;
 
-    // Modal: returns once the pupil has dismissed it with OK.
+    // The jar's marks, one per point; a window shows none until told.
+    virtual void setJarMarks(int marks) = 0;
+
+    // Text the answer box takes where its caret is, as if typed.
+    virtual void insertText(Control control, const std::string& text) = 0;
+
+    // The text typed in the answer box, asked when Valider is pressed.
+    virtual std::string typedAnswer() const = 0;
+
+    // Modal for the pupil until OK, which the window reports to the game (messageOk).
     virtual void showMessage(const std::string& text) = 0;
 
-    // Modal: the report of the last series, one line each, until the pupil closes it.
+    // The report of the last series, one line each, until the pupil closes it.
     virtual void showReport(const std::vector<std::string>& lines) = 0;
 
-    // A series has just ended: a view that reports to a learning platform does it now.
-    virtual void seriesFinished() {}
+    // A series has started, or ended: a window that can be left by accident asks first meanwhile.
+    virtual void seriesUnderWay(bool /*underWay*/) {}
+
+    // A series has just ended: a window that reports to a learning platform does it now.
+    virtual void seriesFinished(const SeriesReport& /*report*/, std::int64_t /*sessionMilliseconds*/) {}
 
     virtual void closeWindow() = 0;
 };

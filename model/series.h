@@ -33,6 +33,8 @@ public:
     Question& operator[](int index);
     const Question& operator[](int index) const;
 
+    friend bool operator==(const Series&, const Series&) = default;
+
 private:
     std::array<Question, questionsPerSeries> m_questions{};
 };

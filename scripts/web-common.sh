@@ -2,7 +2,7 @@
 # from Debian's archive (installed when missing), and the Emscripten build.
 # Source common.sh first.
 
-web_packages=(cmake ninja-build fonts-comic-neue emscripten chromium python3)
+web_packages=(cmake ninja-build fonts-comic-neue emscripten chromium python3 nlohmann-json3-dev)
 
 need_web_tools() {
     need_packages "${web_packages[@]}"

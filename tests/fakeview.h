@@ -1,20 +1,21 @@
 #pragma once
 
 #include "fakeclock.h"
+#include "seeds.h"
 
 #include "game/gamecontroller.h"
 #include "game/viewinterface.h"
-#include "model/random.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
-// A window without a display: it keeps the controls' properties and records the messages.
-// Like the real slider, potard notifies only when set to a different position.
+// A window without a display: it keeps what the game told each control and records the
+// messages; the pupil's typing goes into the answer box's text.
 class FakeView final : public ViewInterface {
 public:
     struct State {
@@ -23,59 +24,63 @@ public:
         std::string text;
         int position = 0;
         bool checked = false;
+
+        friend bool operator==(const State&, const State&) = default;
     };
 
+    // As the table makes the window.
     FakeView()
     {
-        for (Control control : {Control::welcome, Control::asklevel, Control::level1,
-                                Control::level2, Control::level3, Control::quit})
-            at(control).visible = true;
+        for (const ControlRow& row : controlTable)
+            at(row.control) = {row.visible, row.left, std::string(row.text), 0, false};
     }
 
-    std::function<void()> onPotardChange;
-    // Runs while a message is open, as a pupil could act before pressing OK.
+    // The slider moved by the window itself; the fixture hands it to the game.
+    std::function<void(int)> onPotardChange;
+    // Runs while a message is open, before the pupil's OK, as a pupil could act then.
     std::function<void(const std::string&)> onMessage;
 
     std::vector<std::string> messages;
     std::vector<std::vector<std::string>> reports;  // every report shown, its lines
     int seriesFinishedCount = 0;
+    std::vector<bool> seriesUnderWayTold;
     Indicator indicator = Indicator::red;
+    int jarMarks = 0;
     Control focused = Control::level1;
     bool closed = false;
 
+    // Everything the view was told, to compare before and after.
+    auto told() const { return std::tie(m_controls, messages, reports, seriesFinishedCount, indicator, focused, closed); }
+
     State& at(Control control) { return m_controls[static_cast<std::size_t>(control)]; }
     const State& at(Control control) const { return m_controls[static_cast<std::size_t>(control)]; }
+    int left(Control control) const { return at(control).left; }
+    int position(Control control) const { return at(control).position; }
+    const std::string& text(Control control) const { return at(control).text; }
 
-    // What the pupil does to the slider: a move notifies like any other change.
-    void moveSlider(int position) { setPosition(Control::potard, position); }
+    // What the pupil does to the slider without the game's hand input.
+    void moveSlider(int position)
+    {
+        at(Control::potard).position = position;
+        if (onPotardChange)
+            onPotardChange(position);
+    }
     void type(const std::string& text) { at(Control::rep).text = text; }
 
     void setShown(Control control, bool visible) override { at(control).visible = visible; }
     void setLeft(Control control, int left) override { at(control).left = left; }
-    int left(Control control) const override { return at(control).left; }
     void setText(Control control, const std::string& text) override { at(control).text = text; }
-    std::string text(Control control) const override { return at(control).text; }
-    void setPosition(Control control, int position) override
-    {
-        State& state = at(control);
-        if (state.position == position)
-            return;
-        state.position = position;
-        if (control == Control::potard && onPotardChange)
-            onPotardChange();
-    }
-    int position(Control control) const override { return at(control).position; }
+    void setPosition(Control control, int position) override { at(control).position = position; }
     void setChecked(Control control, bool checked) override { at(control).checked = checked; }
     void giveFocus(Control control) override { focused = control; }
     void setIndicator(Indicator colour) override { indicator = colour; }
-    void showMessage(const std::string& text) override
-    {
-        messages.push_back(text);
-        if (onMessage)
-            onMessage(text);
-    }
+    void setJarMarks(int marks) override { jarMarks = marks; }
+    void insertText(Control control, const std::string& text) override { at(control).text += text; }
+    std::string typedAnswer() const override { return at(Control::rep).text; }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
     void showReport(const std::vector<std::string>& lines) override { reports.push_back(lines); }
-    void seriesFinished() override { ++seriesFinishedCount; }
+    void seriesUnderWay(bool underWay) override { seriesUnderWayTold.push_back(underWay); }
+    void seriesFinished(const SeriesReport&, std::int64_t) override { ++seriesFinishedCount; }
     void closeWindow() override { closed = true; }
 
 private:
@@ -83,21 +88,48 @@ private:
 };
 
 // The controller on a fake window, its series drawn from a seeded engine: a game as the
-// tests drive it, without a display.
+// tests drive it, without a display. Each click is followed by what a pupil does next: every
+// message it opened is read (onMessage) and answered with OK.
 struct ControllerOnFakeView {
     explicit ControllerOnFakeView(std::uint32_t seed, Settings settings = {})
         : random(seed)
         , controller(view, random, std::move(settings), clock)
     {
-        view.onPotardChange = [this] { controller.potardChange(); };
-        controller.start();
+        view.onPotardChange = [this](int position) { controller.potardChange(position); };
+        controller.FormCreate();
     }
 
     FakeClock clock;
     FakeView view;
-    RandomEngine random;
+    FixedSeedRandom random;
     GameController controller;
 
     const GameState& state() const { return controller.state(); }
     const Question& q() const { return controller.currentQuestion(); }
+
+    void click(Control control)
+    {
+        controller.click(control);
+        answerMessages();
+    }
+
+    void answerMessages()
+    {
+        while (state().messageOpen()) {
+            if (view.onMessage)
+                view.onMessage(state().message->text);
+            controller.messageOk();
+        }
+    }
+
+    // The handlers, as the pupil reaches them: by a click on their control.
+    void level1Click() { click(Control::level1); }
+    void level2Click() { click(Control::level2); }
+    void level3Click() { click(Control::level3); }
+    void departClick() { click(Control::depart); }
+    void validClick() { click(Control::valid); }
+    void okClick() { click(Control::ok); }
+    void quitClick() { click(Control::quit); }
+    void aideClick() { click(Control::aide); }
+    void detailClick() { click(Control::detail); }
 };

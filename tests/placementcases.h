@@ -20,18 +20,32 @@ inline std::uint32_t placingSeed(int shift = 0)
     return seedWhere(Level::tenths, [shift](const Series& s) { return s[1].isPlacing() && s[1].shift == shift; });
 }
 
+// The pupil's hand on the game, as a view reports it: the pointer's press, moves and release.
+struct GameHand {
+    GameController& game;
+
+    bool press(const Pointer& pointer) { return game.pointer(PointerPhase::press, pointer); }
+    bool move(const Pointer& pointer) { return game.pointer(PointerPhase::move, pointer); }
+    bool release(const Pointer& pointer) { return game.pointer(PointerPhase::release, pointer); }
+    bool key(Key key, bool control) { return game.key(key, control, Control::potard); }
+    bool wheel(double x, double y, int notches) { return game.wheel(x, y, notches); }
+    Cursor cursorAt(double x, double y) const { return game.cursorAt(x, y); }
+    bool dragging() const { return game.dragging(); }
+    void setDragDistance(double designPixels) { game.setDragDistance(designPixels); }
+    void setLeastTarget(double designPixels) { game.setLeastTarget(designPixels); }
+};
+
 // A game at that first question.
 struct PlacingGame {
     explicit PlacingGame(int shift = 0)
         : game(placingSeed(shift))
-        , placement(game.controller, game.view)
     {
-        game.controller.level1Click();
-        game.controller.departClick();
+        game.level1Click();
+        game.departClick();
     }
 
     ControllerOnFakeView game;
-    Placement placement;
+    GameHand hand{game.controller};
 
     int position() const { return game.view.position(Control::potard); }
     int pointA() const { return game.view.left(Control::pt); }
@@ -143,25 +157,25 @@ inline Outcome expected(const GestureCase& c, PointerKind kind)
 inline Outcome play(const GestureCase& c, PointerKind kind, Failure& failure, double dragDistance = defaultDragDistance)
 {
     PlacingGame g;
-    g.placement.setDragDistance(dragDistance);
+    g.hand.setDragDistance(dragDistance);
     g.game.view.moveSlider(c.start);
     g.game.view.focused = Control::valid;
     const int id = kind == PointerKind::mouse ? 0 : 7;
     Outcome outcome;
-    outcome.taken = g.placement.press({kind, id, c.x, c.y});
+    outcome.taken = g.hand.press({kind, id, c.x, c.y});
     outcome.afterPress = g.position();
     if (c.dx != 0) {
-        g.placement.move({kind, id, c.x + c.dx / 2, c.y});
-        g.placement.move({kind, id, c.x + c.dx, c.y});
+        g.hand.move({kind, id, c.x + c.dx / 2, c.y});
+        g.hand.move({kind, id, c.x + c.dx, c.y});
     }
-    if (g.placement.release({kind, id, c.x + c.dx, c.y}) != outcome.taken)
+    if (g.hand.release({kind, id, c.x + c.dx, c.y}) != outcome.taken)
         failure = "the release did not go with its press";
     outcome.position = g.position();
     outcome.sliderFocused = g.game.view.focused == Control::potard;
     for (const Failure& f : {expectEqual("A's left", g.pointA(), markerLeftForPosition(outcome.position)),
                              expectEqual("disc green", g.game.view.indicator == Indicator::green,
                                          onGraduation(outcome.position)),
-                             expectEqual("still dragging", g.placement.dragging(), false)}) {
+                             expectEqual("still dragging", g.hand.dragging(), false)}) {
         if (failure.empty())
             failure = f;
     }
@@ -184,54 +198,54 @@ struct KeyCase {
     const char* name;
     int shift;
     int start;
-    SliderKey key;
+    Key key;
     bool control;
     int to;
 };
 
 inline const KeyCase keyCases[] = {
-    {"right arrow", 0, 130, SliderKey::right, false, 131},
-    {"up arrow", 0, 130, SliderKey::up, false, 131},
-    {"left arrow", 0, 130, SliderKey::left, false, 129},
-    {"down arrow", 0, 130, SliderKey::down, false, 129},
-    {"page up", 0, 130, SliderKey::pageUp, false, 132},
-    {"page down", 0, 130, SliderKey::pageDown, false, 128},
-    {"home", 2, 437, SliderKey::home, false, 0},
-    {"end", 2, 437, SliderKey::end, false, 900},
-    {"left arrow at the left end", 0, 0, SliderKey::left, false, 0},
-    {"page up at the right end", 0, 899, SliderKey::pageUp, false, 900},
+    {"right arrow", 0, 130, Key::right, false, 131},
+    {"up arrow", 0, 130, Key::up, false, 131},
+    {"left arrow", 0, 130, Key::left, false, 129},
+    {"down arrow", 0, 130, Key::down, false, 129},
+    {"page up", 0, 130, Key::pageUp, false, 132},
+    {"page down", 0, 130, Key::pageDown, false, 128},
+    {"home", 2, 437, Key::home, false, 0},
+    {"end", 2, 437, Key::end, false, 900},
+    {"left arrow at the left end", 0, 0, Key::left, false, 0},
+    {"page up at the right end", 0, 899, Key::pageUp, false, 900},
 
-    {"CTRL right, between graduations", 0, 130, SliderKey::right, true, 140},
-    {"CTRL right, a pixel short of the next graduation", 0, 138, SliderKey::right, true, 140},
-    {"CTRL right, on a graduation (its left pixel)", 0, 139, SliderKey::right, true, 160},
-    {"CTRL right, on a graduation", 0, 140, SliderKey::right, true, 160},
-    {"CTRL right, on a graduation (its right pixel)", 0, 141, SliderKey::right, true, 160},
-    {"CTRL up", 0, 130, SliderKey::up, true, 140},
-    {"CTRL left, between graduations", 0, 130, SliderKey::left, true, 120},
-    {"CTRL left, a pixel past the graduation before", 0, 122, SliderKey::left, true, 120},
-    {"CTRL left, on a graduation (its right pixel)", 0, 121, SliderKey::left, true, 100},
-    {"CTRL left, on a graduation (its left pixel)", 0, 119, SliderKey::left, true, 100},
-    {"CTRL down", 0, 130, SliderKey::down, true, 120},
-    {"CTRL left from the left end", 0, 0, SliderKey::left, true, 0},
-    {"CTRL left from the first graduation", 0, 20, SliderKey::left, true, 0},
-    {"CTRL right to the right end", 0, 890, SliderKey::right, true, 900},
+    {"CTRL right, between graduations", 0, 130, Key::right, true, 140},
+    {"CTRL right, a pixel short of the next graduation", 0, 138, Key::right, true, 140},
+    {"CTRL right, on a graduation (its left pixel)", 0, 139, Key::right, true, 160},
+    {"CTRL right, on a graduation", 0, 140, Key::right, true, 160},
+    {"CTRL right, on a graduation (its right pixel)", 0, 141, Key::right, true, 160},
+    {"CTRL up", 0, 130, Key::up, true, 140},
+    {"CTRL left, between graduations", 0, 130, Key::left, true, 120},
+    {"CTRL left, a pixel past the graduation before", 0, 122, Key::left, true, 120},
+    {"CTRL left, on a graduation (its right pixel)", 0, 121, Key::left, true, 100},
+    {"CTRL left, on a graduation (its left pixel)", 0, 119, Key::left, true, 100},
+    {"CTRL down", 0, 130, Key::down, true, 120},
+    {"CTRL left from the left end", 0, 0, Key::left, true, 0},
+    {"CTRL left from the first graduation", 0, 20, Key::left, true, 0},
+    {"CTRL right to the right end", 0, 890, Key::right, true, 900},
 
-    {"CTRL page up from the start", 0, 0, SliderKey::pageUp, true, 100},
-    {"CTRL page up from the start, ticks moved by 4", 4, 0, SliderKey::pageUp, true, 180},
-    {"CTRL page up from a labelled graduation", 3, 160, SliderKey::pageUp, true, 360},
-    {"CTRL page up from just before a labelled graduation", 3, 158, SliderKey::pageUp, true, 160},
-    {"CTRL page up on a labelled graduation's left pixel", 3, 159, SliderKey::pageUp, true, 360},
-    {"CTRL page up past the last labelled graduation: the end", 1, 720, SliderKey::pageUp, true, 900},
-    {"CTRL page down from between", 2, 437, SliderKey::pageDown, true, 340},
-    {"CTRL page down from a labelled graduation's right pixel", 2, 341, SliderKey::pageDown, true, 140},
-    {"CTRL page down before the first labelled graduation: the start", 2, 130, SliderKey::pageDown, true, 0},
+    {"CTRL page up from the start", 0, 0, Key::pageUp, true, 100},
+    {"CTRL page up from the start, ticks moved by 4", 4, 0, Key::pageUp, true, 180},
+    {"CTRL page up from a labelled graduation", 3, 160, Key::pageUp, true, 360},
+    {"CTRL page up from just before a labelled graduation", 3, 158, Key::pageUp, true, 160},
+    {"CTRL page up on a labelled graduation's left pixel", 3, 159, Key::pageUp, true, 360},
+    {"CTRL page up past the last labelled graduation: the end", 1, 720, Key::pageUp, true, 900},
+    {"CTRL page down from between", 2, 437, Key::pageDown, true, 340},
+    {"CTRL page down from a labelled graduation's right pixel", 2, 341, Key::pageDown, true, 140},
+    {"CTRL page down before the first labelled graduation: the start", 2, 130, Key::pageDown, true, 0},
 };
 
 inline Failure pressKey(const KeyCase& c)
 {
     PlacingGame g(c.shift);
     g.game.view.moveSlider(c.start);
-    if (!g.placement.key(c.key, c.control))
+    if (!g.hand.key(c.key, c.control))
         return "the key was not taken";
     return expectEqual("position", g.position(), c.to);
 }
@@ -274,8 +288,8 @@ inline Failure pressButton(const ClickCase& c)
 {
     ClickGuard guard;
     guard.setInterval(c.interval);
-    if (!guard.takesPress(10000))
+    if (!guard.press(Control::valid, 10000))
         return "the first press was dropped";
-    guard.clicked(10000);
-    return expectEqual("takes the press", guard.takesPress(10000 + c.gap), c.takes);
+    guard.click(Control::valid, 10000);
+    return expectEqual("takes the press", guard.press(Control::ok, 10000 + c.gap), c.takes);
 }

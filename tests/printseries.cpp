@@ -18,7 +18,7 @@ std::string seriesLine(const std::string& code, const std::string& level, const 
         return parsed.error;
     // Whatever the clock says: the code alone decides.
     ControllerOnFakeView game(12345, parsed.settings);
-    game.controller.departClick();
+    game.departClick();
     std::string line = code + " " + level + " " + kinds + ":";
     for (int i = 1; i <= questionsPerSeries; ++i) {
         const Question& q = game.state().series[i];

@@ -8,6 +8,7 @@
 
 #include "game/aids.h"
 #include "game/explanation.h"
+#include "game/reportlines.h"
 #include "game/settings.h"
 
 #include "game/gamecontroller.h"
@@ -42,9 +43,9 @@ struct Game : ControllerOnFakeView {
     {
         // A click checks the radio button before the handler runs, as on screen.
         switch (level) {
-        case Level::tenths: view.at(Control::level1).checked = true; controller.level1Click(); break;
-        case Level::hundredths: view.at(Control::level2).checked = true; controller.level2Click(); break;
-        case Level::thousandths: view.at(Control::level3).checked = true; controller.level3Click(); break;
+        case Level::tenths: view.at(Control::level1).checked = true; level1Click(); break;
+        case Level::hundredths: view.at(Control::level2).checked = true; level2Click(); break;
+        case Level::thousandths: view.at(Control::level3).checked = true; level3Click(); break;
         case Level::none: break;
         }
     }
@@ -52,7 +53,7 @@ struct Game : ControllerOnFakeView {
     void start(Level level)
     {
         chooseLevel(level);
-        controller.departClick();
+        departClick();
         seriesStarted = true;
     }
 
@@ -64,7 +65,7 @@ struct Game : ControllerOnFakeView {
             view.moveSlider(targetPosition());
         else
             view.type(abscissaText(q(), state().level));
-        controller.validClick();
+        validClick();
     }
 
     // On the neighbouring graduation, or a text that is no number.
@@ -74,14 +75,14 @@ struct Game : ControllerOnFakeView {
             view.moveSlider(targetPosition() + minorStepPixels);
         else
             view.type("?");
-        controller.validClick();
+        validClick();
     }
 
     // A wrong answer and its correction, dismissed with OK.
     void answerWrong()
     {
         giveWrongAnswer();
-        controller.okClick();
+        okClick();
     }
 
     std::set<Control> visible() const
@@ -142,6 +143,9 @@ private slots:
     void reportRecordsTheSeries_data();
     void reportRecordsTheSeries();
     void reportIsOfferedBetweenSeriesOnly();
+    void messageHoldsEveryOtherEvent_data();
+    void messageHoldsEveryOtherEvent();
+    void startShapesHoldWhatSettingsHide();
 };
 
 void TestGameController::levelClickShowsNewSeriesAndUnchecks_data()
@@ -169,7 +173,7 @@ void TestGameController::levelClickShowsNewSeriesAndUnchecks()
     QCOMPARE(game.visible(), game.expectedVisible());
 
     // The choice cannot be changed before the series is over.
-    game.controller.level1Click();
+    game.level1Click();
     QCOMPARE(game.state().level, level);
 }
 
@@ -235,7 +239,7 @@ void TestGameController::firstPlacingWithoutMovingIsImprecise()
     Game game(seedWhere(Level::hundredths, [](const Series& s) { return s[1].isPlacing(); }));
     game.start(Level::hundredths);
 
-    game.controller.validClick();
+    game.validClick();
 
     QCOMPARE(game.view.messages, std::vector<std::string>{imprecise});
     QCOMPARE(game.state().phase, Phase::asking);
@@ -257,7 +261,7 @@ void TestGameController::laterPlacingWithoutMovingIsCorrected()
     QCOMPARE(game.state().questionIndex, 2);
     QCOMPARE(game.view.indicator, Indicator::green);
 
-    game.controller.validClick();
+    game.validClick();
 
     QCOMPARE(game.view.messages, std::vector<std::string>{wrong});
     QCOMPARE(game.state().phase, Phase::correcting);
@@ -274,7 +278,7 @@ void TestGameController::resetToSamePositionKeepsDiscColour()
     QCOMPARE(game.state().questionIndex, 2);
     QCOMPARE(game.view.indicator, Indicator::red);
 
-    game.controller.validClick();
+    game.validClick();
     QCOMPARE(game.view.messages, std::vector<std::string>{imprecise});
     QCOMPARE(game.state().phase, Phase::asking);
 }
@@ -303,7 +307,7 @@ void TestGameController::placementAcceptanceAroundTarget()
     game.start(Level::thousandths);
 
     game.view.moveSlider(game.targetPosition() + offset);
-    game.controller.validClick();
+    game.validClick();
 
     QCOMPARE(int(game.state().score), score);
     QCOMPARE(game.view.position(Control::jarre), score);
@@ -348,7 +352,7 @@ void TestGameController::readingMustBeExact()
         typed.replace(typed.find('='), 1, expected);
 
     game.view.type(typed);
-    game.controller.validClick();
+    game.validClick();
 
     QCOMPARE(int(game.state().score), right ? 1 : 0);
     if (right) {
@@ -439,7 +443,7 @@ void TestGameController::wrongLastAnswerCorrectsBeforeFinalMessage()
     QCOMPARE(game.state().phase, Phase::correcting);
     QCOMPARE(game.visible(), game.expectedVisible());
 
-    game.controller.okClick();
+    game.okClick();
     QCOMPARE(game.view.messages, (std::vector<std::string>{wrong, describedFinalMessage(9)}));
     QCOMPARE(game.state().phase, Phase::choosingLevel);
     QCOMPARE(game.visible(), game.expectedVisible());
@@ -452,7 +456,7 @@ void TestGameController::correctionJudgesNothingUntilOk()
     Game game(seedWhere(Level::tenths, [](const Series& s) { return s[1].isPlacing(); }));
     game.start(Level::tenths);
     game.view.moveSlider(game.targetPosition() + minorStepPixels);
-    game.controller.validClick();
+    game.validClick();
     QCOMPARE(game.state().phase, Phase::correcting);
 
     game.view.moveSlider(game.targetPosition());
@@ -461,7 +465,7 @@ void TestGameController::correctionJudgesNothingUntilOk()
     QCOMPARE(game.state().score, 0);
     QCOMPARE(game.state().questionIndex, 1);
 
-    game.controller.okClick();
+    game.okClick();
     QCOMPARE(game.state().questionIndex, 2);
     QCOMPARE(game.state().score, 0);
     QCOMPARE(game.visible(), game.expectedVisible());
@@ -471,17 +475,17 @@ void TestGameController::handlersOfHiddenControlsDoNothing()
 {
     // An event for a control the pupil cannot see (a late or repeated click) changes nothing.
     Game game(5);
-    game.controller.departClick();
-    game.controller.validClick();
-    game.controller.okClick();
+    game.departClick();
+    game.validClick();
+    game.okClick();
     QCOMPARE(game.state().phase, Phase::choosingLevel);
     QCOMPARE(game.state().level, Level::none);
 
     game.start(Level::hundredths);
     const GameState before = game.state();
-    game.controller.okClick();
-    game.controller.departClick();
-    game.controller.level3Click();
+    game.okClick();
+    game.departClick();
+    game.level3Click();
     QCOMPARE(game.state().questionIndex, before.questionIndex);
     QCOMPARE(game.state().level, Level::hundredths);
     QVERIFY(game.state().series[1] == before.series[1]);
@@ -504,7 +508,7 @@ void TestGameController::keyboardFocusFollowsTheGame()
     };
     game.chooseLevel(Level::thousandths);
     QCOMPARE(game.view.focused, expectedFocus());
-    game.controller.departClick();
+    game.departClick();
     game.seriesStarted = true;
     for (int i = 1; i <= 10; ++i) {
         QCOMPARE(game.view.focused, expectedFocus());
@@ -516,7 +520,7 @@ void TestGameController::keyboardFocusFollowsTheGame()
         game.giveWrongAnswer();
         QCOMPARE(game.view.focused, Control::ok);
         QVERIFY(game.view.at(Control::ok).visible);
-        game.controller.okClick();
+        game.okClick();
     }
     QCOMPARE(game.state().phase, Phase::choosingLevel);
     QCOMPARE(game.view.focused, expectedFocus());
@@ -528,7 +532,7 @@ void TestGameController::quitClosesTheWindow()
     // "Quitter" closes the window at any moment, even in the middle of a series.
     Game game;
     game.start(Level::tenths);
-    game.controller.quitClick();
+    game.quitClick();
     QVERIFY(game.view.closed);
 }
 
@@ -566,7 +570,7 @@ void TestGameController::settingsShapeTheGame()
             QCOMPARE(game.view.focused, Control::depart);
         }
         QCOMPARE(game.visible(), game.expectedVisible());
-        game.controller.departClick();
+        game.departClick();
         game.seriesStarted = true;
         for (int i = 1; i <= questionsPerSeries; ++i) {
             if (settings.kinds != QuestionKinds::mixed)
@@ -653,7 +657,7 @@ void TestGameController::aidsShowProgress()
         } else {
             game.giveWrongAnswer();
             QCOMPARE(game.visible(), game.expectedVisible());
-            game.controller.okClick();
+            game.okClick();
         }
     }
     QCOMPARE(game.view.messages.back(), describedFinalMessage(score) + "\n" + encouragement);
@@ -683,13 +687,13 @@ void TestGameController::wrongReadingExplained()
     if (const auto at = typed.find("%s"); at != std::string::npos)
         typed.replace(at, 2, expected);
     game.view.type(typed);
-    game.controller.validClick();
+    game.validClick();
     QCOMPARE(game.view.messages, std::vector<std::string>{wrong});
     QCOMPARE(game.view.at(Control::ecrit).text, "Vous avez écrit : " + typed);
     QCOMPARE(game.view.at(Control::rep).text, expected);
     QCOMPARE(game.view.at(Control::explication).text, readingExplanation(typed, game.q().target, Level::thousandths));
     QCOMPARE(game.visible(), game.expectedVisible());
-    game.controller.okClick();
+    game.okClick();
     QVERIFY(!game.view.at(Control::ecrit).visible);
     QVERIFY(!game.view.at(Control::explication).visible);
     QCOMPARE(game.visible(), game.expectedVisible());
@@ -714,13 +718,13 @@ void TestGameController::wrongPlacingExplained()
     }), Settings{});
     game.start(Level::tenths);
     game.view.moveSlider(game.targetPosition() + graduations * minorStepPixels);
-    game.controller.validClick();
+    game.validClick();
     QCOMPARE(game.state().phase, Phase::correcting);
     QCOMPARE(game.view.at(Control::pt).left, targetLeft(game.q()) + graduations * minorStepPixels);
     QCOMPARE(game.view.at(Control::pt2).left, targetLeft(game.q()));
     QCOMPARE(game.view.at(Control::explication).text, line);
     QCOMPARE(game.visible(), game.expectedVisible());
-    game.controller.okClick();
+    game.okClick();
     QCOMPARE(game.visible(), game.expectedVisible());
 }
 
@@ -742,7 +746,7 @@ void TestGameController::helpOpensAsAMessage()
     QCOMPARE(game.view.at(Control::aide).visible, aids);
     game.start(Level::tenths);
     const GameState before = game.state();
-    game.controller.aideClick();
+    game.aideClick();
     const std::vector<std::string> help{std::string(helpMessage())};
     QCOMPARE(game.view.messages, aids ? help : std::vector<std::string>{});
     QCOMPARE(game.state().phase, before.phase);
@@ -786,7 +790,7 @@ void TestGameController::reportRecordsTheSeries()
         const bool right = i % 3 == 0;
         if (i == 1) {
             // Refused as not precise before A is moved, then validated a graduation too far.
-            game.controller.validClick();
+            game.validClick();
             QCOMPARE(game.view.messages.back(), imprecise);
         }
         if (q.isPlacing())
@@ -801,7 +805,7 @@ void TestGameController::reportRecordsTheSeries()
         // Reading the correction belongs to no question; the series ends at its last answer.
         game.clock.advance(500);
         elapsed += i < questionsPerSeries ? 500 : 0;
-        game.controller.okClick();
+        game.okClick();
     }
 
     const SeriesReport& report = game.controller.report();
@@ -827,7 +831,7 @@ void TestGameController::reportIsOfferedBetweenSeriesOnly()
     // "Voir le détail" shows the last series' report from its end until the next series starts,
     // and the platform hears of the series' end before the final message.
     Game game(11);
-    game.controller.detailClick();
+    game.detailClick();
     QVERIFY(game.view.reports.empty());
     game.start(Level::hundredths);
     game.view.onMessage = [&](const std::string& text) {
@@ -835,7 +839,7 @@ void TestGameController::reportIsOfferedBetweenSeriesOnly()
             QCOMPARE(game.view.seriesFinishedCount, 1);
     };
     for (int i = 1; i <= questionsPerSeries; ++i) {
-        game.controller.detailClick();
+        game.detailClick();
         game.answerRight();
     }
     QVERIFY(game.view.reports.empty());
@@ -843,19 +847,97 @@ void TestGameController::reportIsOfferedBetweenSeriesOnly()
     QVERIFY(game.view.at(Control::detail).visible);
     QCOMPARE(game.visible(), game.expectedVisible());
 
-    game.controller.detailClick();
+    game.detailClick();
     game.chooseLevel(Level::tenths);
     QVERIFY(game.view.at(Control::detail).visible);
-    game.controller.detailClick();
+    game.detailClick();
     const std::vector<std::string> lines = reportLines(game.controller.report());
     QCOMPARE(game.view.reports, (std::vector<std::vector<std::string>>{lines, lines}));
 
-    game.controller.departClick();
+    game.departClick();
     QVERIFY(!game.view.at(Control::detail).visible);
     QCOMPARE(game.controller.report().answered, 0);
     QCOMPARE(game.controller.report().level, Level::tenths);
-    game.controller.detailClick();
+    game.detailClick();
     QCOMPARE(game.view.reports.size(), std::size_t(2));
+}
+
+void TestGameController::messageHoldsEveryOtherEvent_data()
+{
+    QTest::addColumn<QString>("message");
+    for (const char* message : {"imprecise", "wrong", "help", "final"})
+        QTest::newRow(message) << message;
+}
+
+void TestGameController::messageHoldsEveryOtherEvent()
+{
+    // While a message is open, no click, press, pointer, wheel, key or slider change of the
+    // pupil's changes anything of the game or of what the window shows; its OK goes on.
+    QFETCH(QString, message);
+    Settings settings;
+    settings.aids = message == "help";
+    Game game(seedWhere(Level::tenths, [](const Series& s) { return s[1].isPlacing() && s[10].isPlacing(); }), settings);
+    game.start(Level::tenths);
+    if (message == "wrong")
+        game.view.moveSlider(game.targetPosition() + minorStepPixels);
+    if (message == "final") {
+        for (int i = 1; i < questionsPerSeries; ++i)
+            game.answerRight();
+        game.view.moveSlider(game.targetPosition());
+    }
+    game.controller.click(message == "help" ? Control::aide : Control::valid);
+    QVERIFY(game.state().messageOpen());
+    const GameState before = game.state();
+    const auto told = game.view.told();
+
+    const double x = before[Control::pt].left + markerCrossCentre;
+    for (int i = 0; i < controlCount; ++i) {
+        const auto control = static_cast<Control>(i);
+        QVERIFY(game.controller.buttonPress(control, 10000 + 1000 * i));
+        game.controller.click(control, 10000 + 1000 * i);
+        game.controller.click(control);
+    }
+    for (const Pointer& pointer : {Pointer{PointerKind::mouse, 0, x, 353}, Pointer{PointerKind::touch, 3, 300, 360},
+                                   Pointer{PointerKind::pen, 0, 672, 404}}) {
+        for (PointerPhase phase : {PointerPhase::press, PointerPhase::move, PointerPhase::release, PointerPhase::cancel})
+            QVERIFY(!game.controller.pointer(phase, {pointer.kind, pointer.id, pointer.x + 40, pointer.y}));
+        QVERIFY(!game.controller.wheel(pointer.x, pointer.y, 3));
+    }
+    for (int key = 0; key <= static_cast<int>(Key::keypadDecimal); ++key) {
+        for (const auto focus : {std::optional(Control::potard), std::optional(Control::rep), std::optional<Control>()})
+            game.controller.key(static_cast<Key>(key), key % 2 == 0, focus);
+    }
+    game.view.moveSlider(before.position() + 37);
+    QVERIFY(game.state() == before);
+    QVERIFY(game.view.told() == told);
+
+    game.controller.messageOk();
+    QVERIFY(!game.state().messageOpen());
+    const Phase after = message == "wrong" ? Phase::correcting : message == "final" ? Phase::choosingLevel : Phase::asking;
+    QCOMPARE(game.state().phase, after);
+}
+
+void TestGameController::startShapesHoldWhatSettingsHide()
+{
+    // A page holds back, until the game has read the address, every control a setting can take
+    // from the start: the start shapes name them all, by their setting.
+    for (const SettingInfo& info : settingInfos()) {
+        std::set<Control> mayHide;
+        for (const StartShape& shape : startShapes) {
+            if (shape.setting == info.name)
+                mayHide.insert(shape.controls.begin(), shape.controls.end());
+        }
+        for (const SettingChoice& choice : info.choices) {
+            const ParsedSettings parsed = parseSettings({{std::string(info.name), std::string(choice.value)}});
+            QVERIFY2(parsed.error.empty(), parsed.error.c_str());
+            const Game game(1, parsed.settings);
+            for (const ControlRow& row : controlTable) {
+                if (row.visible && !game.view.at(row.control).visible)
+                    QVERIFY2(mayHide.count(row.control), qPrintable(QString::fromUtf8(info.name.data(), info.name.size())
+                                                                    + "=" + QString::fromUtf8(choice.value.data())));
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestGameController)

@@ -199,7 +199,7 @@ void TestJeu::controlsKeepTheirPlacesWhenResized()
             QVERIFY(std::abs(now.height() - was.height() * scale) <= 1);
             if (row.kind != ControlKind::label)
                 QVERIFY(std::abs(now.width() - was.width() * scale) <= 1);
-            QCOMPARE(session.fm.left(row.control), was.left());
+            QCOMPARE(session.fm.game().state()[row.control].left, was.left());
         }
     }
 }
@@ -264,8 +264,6 @@ void TestJeu::slidersAndJarAreSetUp()
     QCOMPARE(slider->value(), 0);
     QCOMPARE(slider->singleStep(), 1);
     QCOMPARE(slider->pageStep(), 2);
-    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
-    QCOMPARE(slider->tickInterval(), 1);
     // The thumb, centred on A's cross, stays inside the box up to the last position.
     QVERIFY(Slider::thumbRect(slider->maximum(), session.fm.designScale(), slider->height()).right() < slider->width());
 

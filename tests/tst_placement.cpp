@@ -122,7 +122,7 @@ void TestPlacement::nothingMovesOutsideAPlacingQuestion()
     ControllerOnFakeView g(seedWhere(Level::hundredths, [](const Series& s) {
         return s[1].isPlacing() && !s[2].isPlacing();
     }));
-    Placement placement(g.controller, g.view);
+    GameHand placement{g.controller};
     const auto tryEverything = [&] {
         const int left = g.view.left(Control::pt);
         bool taken = false;
@@ -135,27 +135,27 @@ void TestPlacement::nothingMovesOutsideAPlacingQuestion()
         const int before = g.view.position(Control::potard);
         const bool slid = placement.press({PointerKind::mouse, 0, 672, 404});
         placement.release({PointerKind::mouse, 0, 672, 404});
-        const bool keyed = placement.key(SliderKey::pageUp, true);
+        const bool keyed = placement.key(Key::pageUp, true);
         QCOMPARE(slid, sliderMoves);
         QCOMPARE(keyed, sliderMoves);
         QCOMPARE(g.view.position(Control::potard) != before, sliderMoves);
     };
     if (situation != "level choice")
-        g.controller.level2Click();
+        g.level2Click();
     if (situation == "ready") {
         tryEverything();
         return;
     }
     if (situation != "level choice")
-        g.controller.departClick();
+        g.departClick();
     if (situation == "reading question") {
         g.view.moveSlider(g.view.position(Control::potard) + 20);
-        g.controller.validClick();
-        g.controller.okClick();
+        g.validClick();
+        g.okClick();
         QVERIFY(!g.q().isPlacing());
     } else if (situation == "correction") {
         g.view.moveSlider(targetLeft(g.q()) - sliderOffset + minorStepPixels);
-        g.controller.validClick();
+        g.validClick();
         QCOMPARE(g.state().phase, Phase::correcting);
     } else if (situation == "message open") {
         g.view.moveSlider(5);
@@ -164,7 +164,7 @@ void TestPlacement::nothingMovesOutsideAPlacingQuestion()
             tryEverything();
             pointA = g.view.left(Control::pt);
         };
-        g.controller.validClick();
+        g.validClick();
         QCOMPARE(pointA, std::optional<int>(markerLeftForPosition(5)));
         return;
     }
@@ -176,15 +176,15 @@ void TestPlacement::aGestureEndsWithItsQuestion()
     // A drag under way when the question changes never moves A in the next one.
     PlacingGame g;
     g.game.view.moveSlider(targetLeft(g.game.q()) - sliderOffset);
-    QVERIFY(g.placement.press({PointerKind::touch, 3, 672, 404}));
+    QVERIFY(g.hand.press({PointerKind::touch, 3, 672, 404}));
     g.game.view.moveSlider(targetLeft(g.game.q()) - sliderOffset);
-    g.game.controller.validClick();
+    g.game.validClick();
     QCOMPARE(int(g.game.state().questionIndex), 2);
     const int start = g.position();
 
-    QVERIFY(g.placement.move({PointerKind::touch, 3, 300, 404}));
-    QVERIFY(!g.placement.dragging());
-    QVERIFY(!g.placement.release({PointerKind::touch, 3, 300, 404}));
+    QVERIFY(g.hand.move({PointerKind::touch, 3, 300, 404}));
+    QVERIFY(!g.hand.dragging());
+    QVERIFY(!g.hand.release({PointerKind::touch, 3, 300, 404}));
     QCOMPARE(g.position(), start);
 }
 
@@ -192,19 +192,19 @@ void TestPlacement::oneHandAtATime()
 {
     // A second finger while one drags moves nothing; a mouse press after a lost release starts afresh.
     PlacingGame g;
-    QVERIFY(g.placement.press({PointerKind::touch, 1, 292, 360}));
-    QVERIFY(g.placement.press({PointerKind::touch, 2, 672, 404}));
-    QVERIFY(!g.placement.move({PointerKind::touch, 2, 700, 404}));
+    QVERIFY(g.hand.press({PointerKind::touch, 1, 292, 360}));
+    QVERIFY(g.hand.press({PointerKind::touch, 2, 672, 404}));
+    QVERIFY(!g.hand.move({PointerKind::touch, 2, 700, 404}));
     QCOMPARE(g.position(), 220);
-    QVERIFY(g.placement.move({PointerKind::touch, 1, 332, 360}));
+    QVERIFY(g.hand.move({PointerKind::touch, 1, 332, 360}));
     QCOMPARE(g.position(), 260);
-    QVERIFY(g.placement.release({PointerKind::touch, 1, 332, 360}));
-    QVERIFY(!g.placement.dragging());
+    QVERIFY(g.hand.release({PointerKind::touch, 1, 332, 360}));
+    QVERIFY(!g.hand.dragging());
 
-    QVERIFY(g.placement.press({PointerKind::mouse, 0, 292, 360}));
-    QVERIFY(g.placement.press({PointerKind::mouse, 0, 672, 404}));
+    QVERIFY(g.hand.press({PointerKind::mouse, 0, 292, 360}));
+    QVERIFY(g.hand.press({PointerKind::mouse, 0, 672, 404}));
     QCOMPARE(g.position(), 600);
-    QVERIFY(g.placement.release({PointerKind::mouse, 0, 672, 404}));
+    QVERIFY(g.hand.release({PointerKind::mouse, 0, 672, 404}));
 }
 
 void TestPlacement::cursorShowsWhereACanBeDragged()
@@ -212,14 +212,14 @@ void TestPlacement::cursorShowsWhereACanBeDragged()
     // Over A and the line a horizontal move while a Placing question is asked; an arrow elsewhere and otherwise.
     PlacingGame g;
     const double cross = g.pointA() + markerCrossCentre;
-    QCOMPARE(g.placement.cursorAt(cross, 353), Cursor::horizontalMove);
-    QCOMPARE(g.placement.cursorAt(600, 360), Cursor::horizontalMove);
-    QCOMPARE(g.placement.cursorAt(600, 404), Cursor::arrow);
-    QCOMPARE(g.placement.cursorAt(600, 200), Cursor::arrow);
+    QCOMPARE(g.hand.cursorAt(cross, 353), Cursor::horizontalMove);
+    QCOMPARE(g.hand.cursorAt(600, 360), Cursor::horizontalMove);
+    QCOMPARE(g.hand.cursorAt(600, 404), Cursor::arrow);
+    QCOMPARE(g.hand.cursorAt(600, 200), Cursor::arrow);
     g.game.view.moveSlider(targetLeft(g.game.q()) - sliderOffset + minorStepPixels);
-    g.game.controller.validClick();
-    QCOMPARE(g.placement.cursorAt(600, 360), Cursor::arrow);
-    QCOMPARE(g.placement.cursorAt(g.pointA() + markerCrossCentre, 353), Cursor::arrow);
+    g.game.validClick();
+    QCOMPARE(g.hand.cursorAt(600, 360), Cursor::arrow);
+    QCOMPARE(g.hand.cursorAt(g.pointA() + markerCrossCentre, 353), Cursor::arrow);
 }
 
 void TestPlacement::wheelOverTheSlider()
@@ -227,12 +227,12 @@ void TestPlacement::wheelOverTheSlider()
     // A wheel notch over the slider or its strip moves A as a page key does; elsewhere it moves nothing.
     PlacingGame g;
     g.game.view.moveSlider(300);
-    QVERIFY(g.placement.wheel(372, 404, 1));
+    QVERIFY(g.hand.wheel(372, 404, 1));
     QCOMPARE(g.position(), 302);
-    QVERIFY(g.placement.wheel(700, 414, -3));
+    QVERIFY(g.hand.wheel(700, 414, -3));
     QCOMPARE(g.position(), 296);
-    QVERIFY(!g.placement.wheel(700, 360, 1));
-    QVERIFY(!g.placement.wheel(700, 430, 1));
+    QVERIFY(!g.hand.wheel(700, 360, 1));
+    QVERIFY(!g.hand.wheel(700, 430, 1));
     QCOMPARE(g.position(), 296);
 }
 
@@ -250,8 +250,8 @@ void TestPlacement::pressesEitherSideOfAGraduationLeaveAOnIt()
     for (int j = 0; j < graduationCount; ++j) {
         PlacingGame g;
         const double x = graduationX(j) + dx;
-        QVERIFY(g.placement.press({PointerKind::mouse, 0, x, 360}));
-        g.placement.release({PointerKind::mouse, 0, x, 360});
+        QVERIFY(g.hand.press({PointerKind::mouse, 0, x, 360}));
+        g.hand.release({PointerKind::mouse, 0, x, 360});
         QCOMPARE(g.position(), positionUnderPointer(x));
         QVERIFY2(g.game.view.indicator == Indicator::green, qPrintable(QString::number(x)));
     }
@@ -300,9 +300,9 @@ void TestPlacement::markerAndLineReachAFingersTarget()
     QFETCH(bool, aTaken);
     QFETCH(bool, aMoves);
     PlacingGame g;
-    g.placement.setLeastTarget(leastTarget);
+    g.hand.setLeastTarget(leastTarget);
     const int before = g.position();
-    QCOMPARE(g.placement.press({PointerKind::touch, 1, x, y}), aTaken);
+    QCOMPARE(g.hand.press({PointerKind::touch, 1, x, y}), aTaken);
     QCOMPARE(g.position() != before, aMoves);
 }
 
@@ -313,11 +313,11 @@ void TestPlacement::sliderStripReachesAFingersTarget()
     QFETCH(double, y);
     QFETCH(bool, taken);
     PlacingGame g;
-    g.placement.setLeastTarget(leastTarget);
+    g.hand.setLeastTarget(leastTarget);
     const double x = 600;
-    QCOMPARE(g.placement.press({PointerKind::touch, 1, x, y}), taken);
+    QCOMPARE(g.hand.press({PointerKind::touch, 1, x, y}), taken);
     if (taken) {
-        g.placement.release({PointerKind::touch, 1, x, y});
+        g.hand.release({PointerKind::touch, 1, x, y});
         QCOMPARE(g.position(), positionUnderPointer(x));
     }
 }

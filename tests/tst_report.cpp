@@ -3,7 +3,7 @@
 #include "seeds.h"
 #include "windowdriver.h"
 
-#include "game/seriesreport.h"
+#include "game/reportlines.h"
 #include "ui/reportdialog.h"
 #include "ui/reportprint.h"
 

@@ -227,7 +227,7 @@ void TestScreens::drawingsStandOnTheirGraduations()
         const QImage markerOnly = only({marker});
         const QImage lineOnly = only({Control::dg});
         // The cross: rows 0 to 20 of the marker, symmetric about its centre.
-        const qreal cross = inkCentre(fm, markerOnly, QRectF(fm.left(marker), 343, 20, 21));
+        const qreal cross = inkCentre(fm, markerOnly, QRectF(fm.game().state()[marker].left, 343, 20, 21));
         // The graduation, above the axis, within a graduation's reach of the target.
         const qreal graduation = inkCentre(fm, lineOnly, QRectF(graduationLeft - 5, 344, 10, 6));
         // Half a design pixel as designed (the cross is centred on the graduation's left edge),
@@ -274,7 +274,7 @@ void TestScreens::zoomKeysInOutAndBack()
     WindowDriver& pupil = m_session->pupil;
     pupil.start(Level::hundredths);
     pupil.slider()->setValue(137);
-    const int pointA = fm.left(Control::pt);
+    const int pointA = fm.game().state()[Control::pt].left;
     const qreal first = fm.designScale();
     const qreal most = std::min(fm.width() / 1024.0, fm.height() / 718.0);
     QCOMPARE(first, most);
@@ -285,7 +285,7 @@ void TestScreens::zoomKeysInOutAndBack()
         pupil.key(Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(fm.designScale(), most);
     checkInside(QStringLiteral("zoomed in"));
-    QCOMPARE(fm.left(Control::pt), pointA);
+    QCOMPARE(fm.game().state()[Control::pt].left, pointA);
     QCOMPARE(pupil.slider()->value(), 137);
     pupil.key(Qt::Key_Right);
     QCOMPARE(pupil.slider()->value(), 138);
@@ -295,7 +295,7 @@ void TestScreens::zoomKeysInOutAndBack()
     pupil.key(Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(fm.designScale(), first / 1.25);
     checkInside(QStringLiteral("zoomed out"));
-    QCOMPARE(fm.left(Control::pt), pointA + 1);
+    QCOMPARE(fm.game().state()[Control::pt].left, pointA + 1);
     pupil.key(Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(fm.designScale(), first);
 }
@@ -341,7 +341,7 @@ void TestScreens::pressOnTheLineReadsDesignPixels()
             // On a graduation, and on graduation j: positions 20 (j + 1) and one either side.
             QVERIFY2(onGraduation(position) && (position + 1) / minorStepPixels - 1 == j,
                      qPrintable(QStringLiteral("scale %1, graduation %2: position %3").arg(fm.designScale()).arg(j).arg(position)));
-            QCOMPARE(fm.left(Control::pt), markerLeftForPosition(position));
+            QCOMPARE(fm.game().state()[Control::pt].left, markerLeftForPosition(position));
         }
     }
 }

@@ -1,9 +1,8 @@
 // The record of a series as a teacher reads it and as a learning platform is given it.
-#include "game/seriesreport.h"
+#include "game/reportlines.h"
+#include "game/scorm.h"
 #include "model/decimaltext.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTest>
 
 #include <algorithm>
@@ -68,8 +67,6 @@ private slots:
     void scormValuesGiveScoreStatusAndInteractions();
     void longAnswerIsCutForThePlatform_data();
     void longAnswerIsCutForThePlatform();
-    void jsonCarriesAnyTypedText_data();
-    void jsonCarriesAnyTypedText();
 };
 
 void TestSeriesReport::placedAbscissaIsTheNearestGraduation_data()
@@ -257,35 +254,6 @@ void TestSeriesReport::longAnswerIsCutForThePlatform()
     QCOMPARE(found->second, response);
     // The report keeps the answer as typed.
     QVERIFY(reportLines(report)[5].find(typed) != std::string::npos);
-}
-
-void TestSeriesReport::jsonCarriesAnyTypedText_data()
-{
-    QTest::addColumn<std::string>("typed");
-    QTest::newRow("quotes and backslash") << std::string("4\"7\\");
-    QTest::newRow("control characters") << std::string("\t\r\n\x01");
-    QTest::newRow("non-Latin") << std::string("четыре 四");
-    QTest::newRow("empty") << std::string();
-}
-
-void TestSeriesReport::jsonCarriesAnyTypedText()
-{
-    // Whatever a pupil typed reaches the page's script as valid JSON, unchanged.
-    QFETCH(std::string, typed);
-    SeriesReport report = twoQuestions();
-    report.questions[1].answer = typed;
-    const ScormValues values = scormValues(report, {}, 0);
-
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(scormJson(values)), &error);
-    QCOMPARE(error.error, QJsonParseError::NoError);
-    const QJsonArray pairs = document.array();
-    QCOMPARE(pairs.size(), qsizetype(values.size()));
-    for (qsizetype i = 0; i < pairs.size(); ++i) {
-        const auto& [element, value] = values[static_cast<std::size_t>(i)];
-        QCOMPARE(pairs[i].toArray()[0].toString().toStdString(), element);
-        QCOMPARE(pairs[i].toArray()[1].toString().toStdString(), value);
-    }
 }
 
 QTEST_GUILESS_MAIN(TestSeriesReport)

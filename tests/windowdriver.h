@@ -29,7 +29,7 @@ enum class Hand { mouse, finger };
 
 // Plays the real window as a pupil does, with mouse clicks, drags and keys, and answers
 // each message box with its OK button after letting the test look at the window
-// while the box is open.
+// while the box is open: a pupil's action returns once every message it opened is answered.
 class WindowDriver : public QObject {
 public:
     explicit WindowDriver(Tfm& fm)
@@ -79,6 +79,7 @@ public:
     void click(Control control, QPoint point)
     {
         QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(control, point));
+        settle();
     }
 
     // On the caption's text, where a pupil clicks.
@@ -111,6 +112,7 @@ public:
         QTest::mousePress(window(), Qt::LeftButton, {}, grab);
         QTest::mouseMove(window(), drop);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, drop);
+        settle();
     }
 
     // Presses, moves and lifts the mouse button or a finger, at points of the window.
@@ -120,6 +122,7 @@ public:
             QTest::mousePress(window(), Qt::LeftButton, {}, point);
         else
             QTest::touchEvent(window(), touchScreen()).press(0, point);
+        settle();
     }
     void moveTo(Hand hand, QPoint point)
     {
@@ -127,6 +130,7 @@ public:
             QTest::mouseMove(window(), point);
         else
             QTest::touchEvent(window(), touchScreen()).move(0, point);
+        settle();
     }
     void lift(Hand hand, QPoint point)
     {
@@ -134,6 +138,7 @@ public:
             QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
         else
             QTest::touchEvent(window(), touchScreen()).release(0, point);
+        settle();
     }
     void tap(Hand hand, QPoint point)
     {
@@ -145,6 +150,7 @@ public:
     {
         if (hand == Hand::mouse) {
             QTest::mouseDClick(window(), Qt::LeftButton, {}, point);
+            settle();
         } else {
             tap(hand, point);
             tap(hand, point);
@@ -157,7 +163,11 @@ public:
         return device;
     }
 
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window(), key, modifiers); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window(), key, modifiers);
+        settle();
+    }
 
     // Clicks into the answer box, then types each character as the key that gives it,
     // whatever its script; a long text is pasted, as nobody types it.
@@ -177,6 +187,20 @@ public:
     {
         for (QChar c : text)
             QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        settle();
+    }
+
+    // What a pupil does after an action: reads and answers every message it opened, and
+    // closes the report it opened.
+    void settle()
+    {
+        // Not the box being read (the test acts while it is open): it is answered after.
+        for (QMessageBox* box = openMessage(); box && !box->property("answered").toBool(); box = openMessage())
+            answer(box);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* report = qobject_cast<ReportDialog*>(window); report && report->isVisible())
+                close(report);
+        }
     }
 
     void answerRight()
@@ -222,11 +246,12 @@ public:
     }
 
 protected:
+    // A box opened by what the test did itself, outside the pupil's actions, is answered as
+    // soon as events are processed.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
             if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                // Answer from inside the box's own event loop, once it runs.
                 QMetaObject::invokeMethod(this, [this, box = QPointer<QMessageBox>(box)] { answer(box); },
                                           Qt::QueuedConnection);
             } else if (auto* report = qobject_cast<ReportDialog*>(watched)) {
@@ -240,16 +265,19 @@ protected:
 private:
     void close(ReportDialog* report)
     {
-        if (!report || !report->isVisible())
+        if (!report || !report->isVisible() || report->property("closed").toBool())
             return;
+        report->setProperty("closed", true);
         ++reportsSeen;
         QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("fermer")), Qt::LeftButton);
     }
 
     void answer(QMessageBox* box)
     {
-        if (!box)
+        // Once: the box shown may be answered by the pupil's action or by the queued answer.
+        if (!box || !box->isVisible() || box->property("answered").toBool())
             return;
+        box->setProperty("answered", true);
         messages << box->text();
         if (whileMessageOpen)
             whileMessageOpen(box->text());

@@ -49,6 +49,7 @@ QPalette windowPalette()
     static const QPalette palette = [] {
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QPalette light = fusion->standardPalette();
+        light.setColor(QPalette::Window, qColor(windowFace));
         light.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
         light.setColor(QPalette::ToolTipText, Qt::black);
         return light;

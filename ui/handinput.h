@@ -5,9 +5,9 @@
 
 #include <functional>
 
-class ClickGuard;
-class Placement;
+class GameController;
 class QAbstractButton;
+class QKeyEvent;
 class QMouseEvent;
 class QTouchEvent;
 class QWheelEvent;
@@ -16,9 +16,9 @@ struct Pointer;
 
 // The window's pointer and keys handed to the game: presses, drags and releases of the
 // mouse, a finger or a pen anywhere on the exercise's pictures and the slider (which take
-// no pointer themselves, so that every such press reaches the window), the slider's keys,
-// and the presses on Valider and OK. It translates Qt's events into design pixels and
-// applies what the game answers; it decides nothing itself.
+// no pointer themselves, so that every such press reaches the window), the slider's and
+// the answer box's keys, and the presses on Valider and OK. It translates Qt's events into
+// design pixels and the game's keys, and applies what the game answers; it decides nothing.
 class HandInput : public QObject {
     Q_OBJECT
 
@@ -26,13 +26,16 @@ public:
     struct Watched {
         QWidget* window;
         QWidget* slider;
+        QWidget* answerBox;
         QAbstractButton* valid;
         QAbstractButton* ok;
     };
 
     // toDesign maps a point of the window to the design's pixels.
-    HandInput(const Watched& watched, std::function<QPointF(QPointF)> toDesign, Placement& placement,
-              ClickGuard& clickGuard);
+    HandInput(const Watched& watched, std::function<QPointF(QPointF)> toDesign, GameController& game);
+
+    // The time of the release that clicked this button, for its click; -1 when a key clicked it.
+    double takeClickTime(const QObject* button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +43,7 @@ protected:
 private:
     bool mouse(QMouseEvent* event);
     bool touch(QTouchEvent* event);
-    bool key(QEvent* event);
+    bool key(QObject* watched, QKeyEvent* event);
     bool wheel(QWheelEvent* event);
     bool button(QObject* watched, QEvent* event);
     Pointer pointer(QMouseEvent* event) const;
@@ -49,9 +52,9 @@ private:
 
     Watched m_watched;
     std::function<QPointF(QPointF)> m_toDesign;
-    Placement& m_placement;
-    ClickGuard& m_clickGuard;
-    // The button whose press the guard dropped: its release goes too.
-    QObject* m_dropping = nullptr;
+    GameController& m_game;
+    // The release that will click a button, and when.
+    const QObject* m_clicking = nullptr;
+    double m_clickTime = -1;
     int m_wheelTurn = 0;
 };

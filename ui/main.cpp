@@ -1,4 +1,5 @@
 #include "appearance.h"
+#include "game/identity.h"
 #include "assets/artwork.h"
 #include "jeu.h"
 #include "model/random.h"
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("virgolande"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VIRGOLANDE"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(programName.data(), qsizetype(programName.size())));
     QApplication::setWindowIcon(programIcon());
     // Desktops find the menu entry, and its icons, by this name.
     QApplication::setDesktopFileName(QStringLiteral(VIRGOLANDE_APP_ID));

@@ -2,7 +2,7 @@
 
 #include "reportprint.h"
 
-#include "game/seriesreport.h"
+#include "game/reportlines.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

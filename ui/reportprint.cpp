@@ -2,7 +2,7 @@
 
 #include "appearance.h"
 
-#include "game/seriesreport.h"
+#include "game/reportlines.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,5 +1,7 @@
 #include "startoptions.h"
 
+#include "game/identity.h"
+
 #include <QSettings>
 
 namespace {
@@ -26,16 +28,18 @@ StartOptions readStartOptions(const QStringList& arguments)
         // The file's reader takes "1,3" for a list; the setting wants it as written.
         pairs.emplace_back(key.toStdString(), file.value(key).toStringList().join(QLatin1Char(',')).toStdString());
     }
+    const QString prefix = qText(optionPrefix);
     for (const QString& argument : arguments) {
-        if (!argument.startsWith(QLatin1String("--")))
+        if (!argument.startsWith(prefix))
             continue;
-        if (argument == QLatin1String("--help")) {
+        if (argument == prefix + QLatin1String("help")) {
             options.help = true;
             continue;
         }
-        const QString option = argument.mid(2);
-        const qsizetype equals = option.indexOf(QLatin1Char('='));
-        pairs.emplace_back(option.left(equals).toStdString(), equals < 0 ? std::string() : option.mid(equals + 1).toStdString());
+        const QString option = argument.mid(prefix.size());
+        const qsizetype equals = option.indexOf(qText(optionSeparator));
+        pairs.emplace_back(option.left(equals).toStdString(),
+                           equals < 0 ? std::string() : option.mid(equals + optionSeparator.size()).toStdString());
     }
     options.parsed = parseSettings(pairs);
     return options;
@@ -48,10 +52,8 @@ QString settingsFilePath()
 
 QString helpText()
 {
-    QString text = QStringLiteral(
-        "Utilisation : virgolande [--réglage=valeur]...\n"
-        "Placer et lire des nombres décimaux sur une droite graduée.\n\n"
-        "Réglages de l'enseignant (aucun : l'élève choisit tout) :\n");
+    QString text = QStringLiteral("Utilisation : virgolande [--réglage=valeur]...\n") + qText(programDescription)
+                   + QStringLiteral(".\n\nRéglages de l'enseignant (aucun : l'élève choisit tout) :\n");
     for (const SettingInfo& info : settingInfos()) {
         text += QStringLiteral("  --%1=…\n      %2 ; valeurs : %3 ; par défaut : %4.\n")
                     .arg(qText(info.name), qText(info.caption), qText(info.values), qText(info.defaultValue));

@@ -1,6 +1,7 @@
 // The teacher's page: the settings chosen in the form (written into the page from the
-// game's own table when the site is built) become the link for the class, its QR code and
-// the desktop's command line. Nothing leaves the page: the QR code is drawn here.
+// game's own table when the site is built, with what each takes, how a code is read and the
+// command line's form) become the link for the class, its QR code and the desktop's command
+// line. Nothing leaves the page: the QR code is drawn here.
 'use strict';
 
 (() => {
@@ -19,10 +20,11 @@
     for (const fieldset of form.querySelectorAll('fieldset')) {
       const fields = [...fieldset.querySelectorAll('input')];
       const changed = fields.some((f) => (checkable(f) ? f.checked !== f.defaultChecked : f.value !== f.defaultValue));
+      const typed = (field) => ('capitals' in field.dataset ? field.value.toUpperCase() : field.value);
       const value = checkable(fields[0]) ? fields.filter((f) => f.checked).map((f) => f.value).join(',')
-        : fields[0].value.toUpperCase();
+        : typed(fields[0]);
       if (!fields.every((f) => f.checkValidity()) || (checkable(fields[0]) && !value))
-        wrong.push(`${fieldset.querySelector('legend').textContent} : ${fieldset.dataset.values}.`);
+        wrong.push(fieldset.dataset.refusal);
       else if (changed)
         pairs.push([fieldset.dataset.name, value]);
     }
@@ -39,7 +41,8 @@
     const address = new URL('./', window.location.href);
     address.search = pairs.map(([name, value]) => `${name}=${value}`).join('&');
     link.href = link.textContent = address.href;
-    command.textContent = ['virgolande', ...pairs.map(([name, value]) => `--${name}=${value}`)].join(' ');
+    const { program, prefix, separator } = command.dataset;
+    command.textContent = [program, ...pairs.map(([name, value]) => `${prefix}${name}${separator}${value}`)].join(' ');
     const code = qrcode(0, 'M');
     code.addData(address.href);
     code.make();

@@ -1,37 +1,19 @@
-// The browser edition: the page's script starts this once the page is laid out.
+// The browser edition: the page's script starts this once the page is laid out. The page
+// hands every click, pointer and key of the pupil's to the game here, in design pixels.
 #include "page.h"
+#include "pagesetup.h"
 #include "webview.h"
 
-#include "game/clickguard.h"
 #include "game/control.h"
-#include "game/placement.h"
+#include "game/input.h"
 #include "game/settings.h"
-#include "model/random.h"
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 
 namespace {
-
-// The clock seeds the series, unless the page's address names a seed (?seed=N), which
-// replays the same series: the tests' way to know the questions in advance.
-class PageRandom final : public RandomSource {
-public:
-    void seedRandom() override
-    {
-        const int seed = vg_addressSeed();
-        if (seed < 0)
-            m_engine.seedRandom();
-        else
-            m_engine.seed(static_cast<std::uint32_t>(seed));
-    }
-
-    std::uint16_t below(std::uint16_t range) override { return m_engine.below(range); }
-
-private:
-    RandomEngine m_engine;
-};
 
 // The teacher's settings in the page's address. A bad one is said on the page, which then
 // plays as if none were given.
@@ -41,8 +23,7 @@ Settings addressSettings()
     vg_copyAddressQuery(query.data(), static_cast<int>(query.size()));
     query.pop_back();
     SettingPairs pairs = queryPairs(query);
-    // The seed is the tests' (PageRandom), not a teacher's setting.
-    std::erase_if(pairs, [](const auto& pair) { return pair.first == "seed"; });
+    std::erase_if(pairs, [](const auto& pair) { return buildsOwnParameter(pair.first); });
     const ParsedSettings parsed = parseSettings(pairs);
     if (!parsed.error.empty())
         vg_showSettingsError(parsed.error.c_str());
@@ -51,69 +32,75 @@ Settings addressSettings()
 
 WebView* view = nullptr;
 
+std::optional<Control> control(int number)
+{
+    if (number < 0 || number >= controlCount)
+        return std::nullopt;
+    return static_cast<Control>(number);
+}
+
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void vg_event(int control, double time)
+// A click on a control: by a pointer at `time` (milliseconds), by a key with a negative time.
+extern "C" EMSCRIPTEN_KEEPALIVE void vg_event(int number, double time)
 {
-    if (view && control >= 0 && control < controlCount)
-        view->controlEvent(static_cast<Control>(control), time);
+    if (const auto clicked = control(number); view && clicked)
+        view->game().click(*clicked, time);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE int vg_buttonPress(int control, double time)
+extern "C" EMSCRIPTEN_KEEPALIVE int vg_buttonPress(int number, double time)
 {
-    return !view || !ClickGuard::guards(static_cast<Control>(control)) || view->buttonPress(time);
+    const auto pressed = control(number);
+    return !view || !pressed || view->game().buttonPress(*pressed, time);
 }
 
-// The pupil's pointer in design pixels: phase 0 press, 1 move, 2 release, 3 taken away by
-// the browser; with the browser's drag distance and a finger's least target at the page's
-// scale. Returns 1 when the game takes the press.
+// The pupil's pointer in design pixels, in the game's phases; with the browser's drag
+// distance and a finger's least target at the page's scale. Returns 1 when the game takes it.
 extern "C" EMSCRIPTEN_KEEPALIVE int vg_pointer(int phase, int kind, int id, double x, double y, double dragDistance,
                                                double leastTarget)
 {
     if (!view)
         return 0;
-    Placement& placement = view->placement();
-    const Pointer pointer{static_cast<PointerKind>(kind), id, x, y};
-    switch (phase) {
-    case 0:
-        placement.setDragDistance(dragDistance);
-        placement.setLeastTarget(leastTarget);
-        return placement.press(pointer);
-    case 1: return placement.move(pointer);
-    case 2: return placement.release(pointer);
-    default:
-        placement.cancel();
-        return 1;
+    GameController& game = view->game();
+    if (static_cast<PointerPhase>(phase) == PointerPhase::press) {
+        game.setDragDistance(dragDistance);
+        game.setLeastTarget(leastTarget);
     }
+    return game.pointer(static_cast<PointerPhase>(phase), {static_cast<PointerKind>(kind), id, x, y});
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int vg_cursor(double x, double y)
 {
-    return view ? static_cast<int>(view->placement().cursorAt(x, y)) : 0;
+    return view ? static_cast<int>(view->game().cursorAt(x, y)) : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int vg_wheel(double x, double y, int notches)
 {
-    return view && view->placement().wheel(x, y, notches);
+    return view && view->game().wheel(x, y, notches);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE int vg_key(int key, int control)
+// A key in the game's numbers, with the control that has the keyboard (or -1).
+extern "C" EMSCRIPTEN_KEEPALIVE int vg_key(int key, int ctrl, int focus)
 {
-    return view && view->placement().key(static_cast<SliderKey>(key), control != 0);
+    return view && view->game().key(static_cast<Key>(key), ctrl != 0, control(focus));
 }
 
-// Read-only: the page asks when someone wants to know (window.virgolande.state()).
-extern "C" EMSCRIPTEN_KEEPALIVE void vg_state()
+extern "C" EMSCRIPTEN_KEEPALIVE void vg_messageOk()
 {
     if (view)
-        view->publishState();
+        view->game().messageOk();
+}
+
+const GameController* pageGame()
+{
+    return view ? &view->game() : nullptr;
 }
 
 int main()
 {
-    static PageRandom random;
-    static WebView page(random, addressSettings());
+    static WebView page(pageRandom(), addressSettings());
     view = &page;
+    page.FormCreate();
     vg_ready();
     return 0;
 }

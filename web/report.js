@@ -36,19 +36,26 @@ const VGReport = (() => {
     document.body.append(dialog);
   }
 
-  function show(title, print, close, lines) {
+  // The lines come one by one, then the report opens with them.
+  let lines = [];
+  function line(text) {
+    lines.push(text);
+  }
+
+  function show(title, print, close) {
     if (!dialog)
       build(print, close);
     document.getElementById('report-title').textContent = title;
     document.getElementById('report-lines').replaceChildren(...lines.map((text) => {
-      const line = document.createElement('p');
-      line.textContent = text;
-      return line;
+      const paragraph = document.createElement('p');
+      paragraph.textContent = text;
+      return paragraph;
     }));
+    lines = [];
     document.documentElement.classList.add('report-open');
     dialog.showModal();
     document.getElementById('report-close').focus();
   }
 
-  return { show };
+  return { line, show };
 })();

@@ -42,15 +42,21 @@ const VGScorm = (() => {
     return mastery;
   }
 
-  // values: [element, value] pairs, in the order they are set.
-  function seriesFinished(values) {
+  // The end of a series: its values come one by one, in the order they are set, then the end.
+  let values = [];
+  function value(element, text) {
+    values.push([element, text]);
+  }
+
+  function seriesFinished() {
     if (open) {
-      for (const [element, value] of values)
-        api.LMSSetValue(element, value);
+      for (const [element, text] of values)
+        api.LMSSetValue(element, text);
       api.LMSCommit('');
     }
     if (window.parent !== window)
       window.parent.postMessage({ virgolande: 'serie-terminee', values }, '*');
+    values = [];
   }
 
   window.addEventListener('pagehide', () => {
@@ -60,5 +66,5 @@ const VGScorm = (() => {
     }
   });
 
-  return { masteryScore, seriesFinished };
+  return { masteryScore, value, seriesFinished };
 })();

@@ -1,39 +1,35 @@
 // The page's half of the web view, loaded after the first frame (start.js has drawn the
 // start and taken the first clicks): the controls' properties, the pictures on canvases,
 // the pointer, wheel and keys handed to the game in design pixels (the game decides what
-// they do), and the modal message.
+// they do, and what counts while a message is open), and the modal message.
 'use strict';
 
 const VG = (() => {
-  const { design, designWidth, designHeight, send } = VGStart;
+  const { design, designWidth, designHeight } = VGStart;
   const stage = document.getElementById('stage');
   // By the game's numbers: control n is the design's n-th name.
   const elements = design.controls.map((name) => document.getElementById(name));
   // The game's numbers for the cursors, by number.
   const cursors = Object.fromEntries(Object.entries(design.cursors).map(([name, code]) => [code, name]));
 
-  // Each control's place in the table, and where the game has moved it since.
+  // Each control's place in the table, and where the game has moved it since: the page moves
+  // them again when its scale changes.
   const designLefts = elements.map((element) => Math.round(parseFloat(getComputedStyle(element).left) / VGStart.scale()));
   const lefts = [...designLefts];
-  const positions = elements.map(() => 0);
   const potard = elements.findIndex((element) => element.classList.contains('trackbar'));
   const potardThumb = elements[potard].querySelector('.thumb');
+  const rep = elements.findIndex((element) => element.classList.contains('edit'));
+  let thumbPosition = 0;
   const pictures = [];     // control number -> {width, height, shapes}
   let module = null;
-  let messageOpen = false;
   let closed = false;
+  let seriesUnderWay = false;
 
   const byName = (name) => elements.findIndex((element) => element.id === name);
+  // The control that has the keyboard, in the game's numbers, or -1.
+  const focused = () => elements.indexOf(document.activeElement);
 
-  // The French way: the keypad's decimal key writes a comma (where it would write a point).
-  function keypadComma(event) {
-    if (event.code === 'NumpadDecimal' && event.key === '.') {
-      event.preventDefault();
-      event.target.setRangeText(',', event.target.selectionStart, event.target.selectionEnd, 'end');
-    }
-  }
-
-  // --- The pupil's hand, handed to the game: pointer, wheel, the slider's keys, the buttons ---
+  // --- The pupil's hand, handed to the game: pointer, wheel, keys, the buttons ---
 
   // Design pixels of a pointer event, whatever the page's scale and zoom, and how many
   // design pixels the browser's drag distance and a finger's least target are at this scale.
@@ -44,75 +40,66 @@ const VG = (() => {
              dragDistance: design.dragDistance / scale, leastTarget: design.touchTarget / scale };
   }
 
-  const phases = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3, lostpointercapture: 3 };
+  const phases = { pointerdown: design.pointerPhases.press, pointermove: design.pointerPhases.move,
+                   pointerup: design.pointerPhases.release, pointercancel: design.pointerPhases.cancel,
+                   lostpointercapture: design.pointerPhases.cancel };
   let held = null;   // the pointer the game took
 
   function pointer(event) {
-    if (!module || messageOpen || (event.type === 'pointerdown' && event.button > 0))
+    if (!module || (event.type === 'pointerdown' && event.button > 0))
       return;
     const at = designPoint(event);
     const phase = phases[event.type];
-    if (phase === 1 && held === null) {
+    if (phase === design.pointerPhases.move && held === null) {
       const cursor = cursors[module._vg_cursor(at.x, at.y)];
       if (stage.style.cursor !== cursor)
         stage.style.cursor = cursor;
       return;
     }
-    if (phase > 0 && event.pointerId !== held)
+    if (phase !== design.pointerPhases.press && event.pointerId !== held)
       return;
     const taken = module._vg_pointer(phase, design.pointers[event.pointerType] ?? design.pointers.mouse,
                                      event.pointerId, at.x, at.y, at.dragDistance, at.leastTarget);
-    if (phase === 0 && taken) {
+    if (phase === design.pointerPhases.press && taken) {
       // A second finger while one drags is kept from the page, and moves nothing.
       event.preventDefault();
       if (held === null) {
         held = event.pointerId;
         stage.setPointerCapture(event.pointerId);
       }
-    } else if (phase >= 2) {
+    } else if (phase !== design.pointerPhases.press && phase !== design.pointerPhases.move) {
       held = null;
     }
   }
 
   function wheel(event) {
-    if (!module || messageOpen || !event.deltaY)
+    if (!module || !event.deltaY)
       return;
     const at = designPoint(event);
     if (module._vg_wheel(at.x, at.y, -Math.sign(event.deltaY)))
       event.preventDefault();
   }
 
-  function sliderKey(event) {
-    const key = design.keys[event.key];
-    if (module && !messageOpen && key !== undefined && module._vg_key(key, event.ctrlKey))
+  // The keys the game answers, by the browser's names for them; the keypad's decimal key by
+  // its place, when it types (without Num Lock it is Delete).
+  function key(event) {
+    const code = (event.key.length === 1 ? design.codes[event.code] : undefined) ?? design.keys[event.key];
+    if (module && code !== undefined && module._vg_key(code, event.ctrlKey, focused()))
       event.preventDefault();
   }
 
-  // A press on Valider or OK the game drops (the second of a double click) goes with its click.
-  const dropped = new Set();
   function buttonPress(event) {
-    const control = elements.indexOf(event.currentTarget);
-    if (module && !messageOpen && event.button === 0 && !module._vg_buttonPress(control, event.timeStamp))
-      dropped.add(control);
-  }
-
-  function sendToGame(control, time) {
-    if (messageOpen)
-      return;
-    if (time >= 0 && dropped.delete(control))
-      return;
-    module._vg_event(control, time);
+    if (module && event.button === 0)
+      module._vg_buttonPress(elements.indexOf(event.currentTarget), event.timeStamp);
   }
 
   function wire() {
     for (const type of Object.keys(phases))
       stage.addEventListener(type, pointer);
     stage.addEventListener('wheel', wheel, { passive: false });
-    elements[potard].addEventListener('keydown', sliderKey);
-    elements[byName('rep')].addEventListener('keydown', keypadComma);
-    for (const name of ['valid', 'ok'])
-      elements[byName(name)].addEventListener('pointerdown', buttonPress);
-    document.addEventListener('keydown', helpKey);
+    document.addEventListener('keydown', key);
+    for (const button of elements.filter((element) => element.localName === 'button'))
+      button.addEventListener('pointerdown', buttonPress);
   }
 
   // --- Pictures ---
@@ -175,7 +162,7 @@ const VG = (() => {
 
   // The thumb stands at its rest place (centred on A's cross at 0) moved by the position.
   function placeThumb() {
-    potardThumb.style.transform = `translateX(${cssPixels(positions[potard])})`;
+    potardThumb.style.transform = `translateX(${cssPixels(thumbPosition)})`;
   }
 
   function setText(control, text) {
@@ -186,24 +173,24 @@ const VG = (() => {
       element.textContent = text;
   }
 
-  function text(control) {
-    const element = elements[control];
-    return element instanceof HTMLInputElement ? element.value : element.textContent;
+  const typed = () => elements[rep].value;
+
+  // Where the caret is, as if typed.
+  function insertText(control, text) {
+    const input = elements[control];
+    input.setRangeText(text, input.selectionStart, input.selectionEnd, 'end');
   }
 
+  // The slider's thumb under A, or the jar filled to its share of its maximum.
   function setPosition(control, position) {
-    if (positions[control] === position)
-      return false;
-    positions[control] = position;
     const element = elements[control];
+    element.setAttribute('aria-valuenow', String(position));
     if (control === potard) {
+      thumbPosition = position;
       placeThumb();
-      element.setAttribute('aria-valuenow', String(position));
     } else {
-      element.setAttribute('aria-valuenow', String(position));
-      element.firstChild.style.height = (position * 10) + '%';
+      element.firstChild.style.height = `${(100 * position) / Number(element.getAttribute('aria-valuemax'))}%`;
     }
-    return true;
   }
 
   function setChecked(control, checked) {
@@ -215,7 +202,6 @@ const VG = (() => {
   }
 
   function setIndicator(green, discName, sliderName) {
-    // Called only when the colour changes: a screen reader hears no name again on every step of A.
     const disc = elements[byName('preciz')];
     disc.classList.toggle('green', green);
     disc.setAttribute('aria-label', discName);
@@ -237,24 +223,22 @@ const VG = (() => {
     dialog.style.maxHeight = `${place.height * scale}px`;
   }
 
-  // Modal: the rest of the page is inert until OK (or Escape); the promise settles then.
+  // Modal: the rest of the page is inert until OK (or Escape), which the game then hears.
+  const message = document.getElementById('message');
+  let returnFocus = null;
   function showMessage(title, text, place) {
-    const dialog = document.getElementById('message');
     document.getElementById('message-title').textContent = title;
     document.getElementById('message-text').textContent = text;
-    messageOpen = true;
-    const returnFocus = document.activeElement;
-    placeMessage(dialog, place);
-    dialog.showModal();
-    return new Promise((resolve) => {
-      dialog.addEventListener('close', () => {
-        messageOpen = false;
-        if (returnFocus && returnFocus.focus)
-          returnFocus.focus({ preventScroll: true });
-        resolve();
-      }, { once: true });
-    });
+    returnFocus = document.activeElement;
+    placeMessage(message, place);
+    message.showModal();
   }
+
+  message.addEventListener('close', () => {
+    if (returnFocus && returnFocus.focus)
+      returnFocus.focus({ preventScroll: true });
+    module._vg_messageOk();
+  });
 
   // One mark per point, from the bottom of the jar.
   function setJarMarks(marks) {
@@ -267,14 +251,6 @@ const VG = (() => {
     }
   }
 
-  // F1 asks the game for its help, as "?" does, wherever the focus is.
-  function helpKey(event) {
-    if (!module || event.key !== 'F1')
-      return;
-    event.preventDefault();
-    sendToGame(byName('aide'), -1);
-  }
-
   function close() {
     closed = true;
     window.close();
@@ -282,22 +258,6 @@ const VG = (() => {
     stage.replaceChildren();
     stage.hidden = true;
     document.getElementById('closed').hidden = false;
-  }
-
-  let published = {};
-  function publish(json) {
-    published = Object.freeze(JSON.parse(json));
-  }
-
-  function state() {
-    if (module)
-      module._vg_state();
-    return published;
-  }
-
-  function addressSeed() {
-    const seed = new URLSearchParams(window.location.search).get('seed');
-    return seed !== null && /^\d{1,9}$/.test(seed) ? Number(seed) : -1;
   }
 
   // After the controls, in the page's order as on the screen.
@@ -312,23 +272,17 @@ const VG = (() => {
   function ready(emscriptenModule) {
     module = emscriptenModule;
     document.documentElement.classList.add('ready');
-    // Nothing reaches the game while its message is open.
-    VGStart.start({
-      send: sendToGame,
-      state,
-      messageOpen: () => messageOpen,
-    });
+    VGStart.start((control, time) => module._vg_event(control, time));
   }
 
   // Leaving or reloading the page in the middle of a series asks first.
   window.addEventListener('beforeunload', (event) => {
-    if (!closed && state().inSeries)
+    if (!closed && seriesUnderWay)
       event.preventDefault();
   });
   // After Quitter, where the page could not close itself: the game again, from its start.
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
-  const message = document.getElementById('message');
   document.getElementById('message-ok').addEventListener('click', () => message.close());
   // OK is the message's default button: Enter answers it wherever the focus is inside; Tab
   // stays inside.
@@ -348,7 +302,7 @@ const VG = (() => {
     placeThumb();
   });
 
-  return { ready, addressSeed, showSettingsError, setVisible, setLeft, left: (c) => lefts[c], setText,
-           text, setPosition, position: (c) => positions[c], setChecked, focus, setIndicator,
-           showMessage, setJarMarks, close, publish };
+  return { ready, showSettingsError, setVisible, setLeft, setText, typed, insertText, setPosition, setChecked,
+           focus, setIndicator, showMessage, setJarMarks, close,
+           seriesUnderWay: (underWay) => { seriesUnderWay = underWay; } };
 })();

@@ -14,15 +14,13 @@ const VGStart = (() => {
   let shownScale = 0;      // the scale the page last moved its controls at
   let density = 0;         // canvas pixels per design pixel: the page's scale x device pixel ratio
   let densityChanged = () => {};
-  let game = null;         // {send, state, messageOpen}, once the game has started
+  let game = null;         // sends a control's click to the game, once it has started
   const early = [];
-  let resolveReady;
-  const ready = new Promise((resolve) => { resolveReady = resolve; });
 
   // A control's event; a click by a pointer comes with its time, one by a key with -1.
   function send(control, time = -1) {
     if (game)
-      game.send(control, time);
+      game(control, time);
     else
       early.push([control, time]);
   }
@@ -199,12 +197,11 @@ const VGStart = (() => {
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
 
-  // Read-only: what the game is at, for tests and the curious.
-  window.virgolande = Object.freeze({
-    state: () => (game ? game.state() : {}),
-    messageOpen: () => (game ? game.messageOpen() : false),
-    ready,
-  });
+  // A teacher's setting in the address may take levels or "Quitter" away: what it may hide is
+  // not drawn until the game has read it (the style's rules for .hold-<setting>).
+  const held = design.heldBySettings.filter((name) => new URLSearchParams(location.search).has(name))
+    .map((name) => `hold-${name}`);
+  document.documentElement.classList.add(...held);
 
   return {
     design, designWidth, designHeight,
@@ -214,9 +211,9 @@ const VGStart = (() => {
     send,
     trapTab,
     // The game has started: it takes what the pupil did until now, and all that follows.
-    start(started) {
-      game = started;
-      resolveReady();
+    start(sendToGame) {
+      game = sendToGame;
+      document.documentElement.classList.remove(...held);
       early.splice(0).forEach(([control, time]) => send(control, time));
     },
   };

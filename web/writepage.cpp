@@ -7,30 +7,28 @@
 #include "pagetext.h"
 
 #include "assets/drawing.h"
+#include "game/aids.h"
 #include "game/clickguard.h"
 #include "game/controltable.h"
+#include "game/gamecontroller.h"
+#include "game/identity.h"
+#include "game/input.h"
 #include "game/palette.h"
 #include "game/placement.h"
 #include "model/geometry.h"
 #include "model/series.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <initializer_list>
 #include <utility>
 #include <string>
 
 namespace {
 
 using enum ControlKind;
-
-std::string number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
 
 std::string accessibleNameOf(Control control)
 {
@@ -48,26 +46,16 @@ bool inTabOrder(Control control)
 
 // A drawing flattened for the page: its width and height, then per shape its kind
 // (0 rectangle, 1 polygon), its colour, its number of points, then the points' x and y.
-std::string flattened(const Drawing& drawing)
+nlohmann::json flattened(const Drawing& drawing)
 {
-    std::string numbers = std::to_string(drawing.width) + "," + std::to_string(drawing.height) + ",[";
-    const char* separator = "";
-    const auto put = [&](double value) {
-        numbers += separator + number(value);
-        separator = ",";
-    };
+    nlohmann::json numbers = nlohmann::json::array();
     for (const Shape& shape : drawing.shapes) {
-        put(shape.kind == Shape::Kind::rectangle ? 0 : 1);
-        put(shape.colour.red);
-        put(shape.colour.green);
-        put(shape.colour.blue);
-        put(double(shape.points.size()));
-        for (const Point& point : shape.points) {
-            put(point.x);
-            put(point.y);
-        }
+        numbers.insert(numbers.end(), {shape.kind == Shape::Kind::rectangle ? 0 : 1, shape.colour.red,
+                                       shape.colour.green, shape.colour.blue, shape.points.size()});
+        for (const Point& point : shape.points)
+            numbers.insert(numbers.end(), {point.x, point.y});
     }
-    return numbers + "]";
+    return numbers;
 }
 
 // The class of a control's element, which the page's style and script go by.
@@ -99,12 +87,6 @@ std::string radioNames()
     return names;
 }
 
-// Labels take their text's width, but the welcome text wraps inside its box.
-bool wrapsText(const ControlRow& row)
-{
-    return row.control == Control::welcome;
-}
-
 // One control as an element of the page, at its design place, with its roles and texts;
 // the page's script gives it its behaviour. Written into the page rather than made by a
 // script, so that the browser draws the start as soon as it has read the page.
@@ -120,7 +102,7 @@ std::string element(const ControlRow& row)
                       : row.kind == edit ? "input"
                                          : "div";
     std::string out = std::string("<") + tag + " id=\"" + name + "\" data-name=\"" + name + "\" class=\""
-                      + kindName(row.kind) + (wrapsText(row) ? " wrapped" : "") + "\"";
+                      + kindName(row.kind) + (wrapsText(row.control) ? " wrapped" : "") + "\"";
     const auto attribute = [&](std::string_view key, const std::string& value) {
         out += " " + std::string(key) + "=\"" + escaped(value) + "\"";
     };
@@ -198,6 +180,13 @@ std::string element(const ControlRow& row)
     return out + (row.kind == edit ? "\n" : std::string("</") + tag + ">\n");
 }
 
+std::string hex(Rgb colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
 std::string cssColour(Rgb colour)
 {
     return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," + std::to_string(colour.blue)
@@ -207,7 +196,7 @@ std::string cssColour(Rgb colour)
 // The least size of a text in CSS pixels, whatever the page's scale (on a phone held sideways
 // too); and the stage's smallest text (a teacher's setting refused), in design pixels.
 constexpr int readableTextPixels = 9;
-constexpr int smallestTextPixels = 14;
+constexpr int smallestTextPixels = refusalTextPixels;
 
 // The level rows as the table places them, and as far apart as a finger's target at the
 // page's least scale (where its smallest text is just readable), and a design pixel more for
@@ -223,7 +212,7 @@ std::string designPixels(int length)
 }
 
 // What the page's style takes from the game: the design's size and text size, the slider's
-// thumb, centred on A's cross, and the colours of the thumb and the disc.
+// thumb, centred on A's cross, and the colours of the window, the thumb and the disc.
 std::string constants()
 {
     std::string out = ":root { --design-width: " + designPixels(designWidth) + "; --design-height: "
@@ -231,6 +220,8 @@ std::string constants()
                       + "; --thumb-width: " + designPixels(2 * thumbHalfWidth) + "; --thumb-left: " + designPixels(-thumbHalfWidth) + "; --touch-target: "
                       + std::to_string(leastTouchTarget) + "px; --smallest-text: " + std::to_string(smallestTextPixels) + ";";
     const auto colour = [&](const char* name, Rgb rgb) { out += std::string(" --") + name + ": " + cssColour(rgb) + ";"; };
+    colour("window-face", windowFace);
+    colour("refusal-text", refusalText);
     colour("disc-red", discRed);
     colour("disc-green", discGreen);
     for (const auto& [state, colours] : {std::pair{"rest", thumbAtRest}, std::pair{"keyboard", thumbWithKeyboard}}) {
@@ -241,37 +232,48 @@ std::string constants()
     return out + " }";
 }
 
+// The settings whose mere presence in the address holds controls back from the start.
+nlohmann::json heldBySettings()
+{
+    nlohmann::json names = nlohmann::json::array();
+    for (const StartShape& shape : startShapes)
+        names.push_back(shape.setting);
+    return names;
+}
+
 // What the page's script takes from the game: the design's size, the numbers the game
-// gives the keys, the kinds of pointer and the cursors (the browser's names for them), A's
-// cross; and the page's least sizes.
+// gives the keys (by the browser's names, the keypad's by its place), the phases and kinds of
+// pointer and the cursors (the browser's names for them), A's cross; and the page's least sizes.
 std::string design()
 {
-    const auto pairs = [](std::initializer_list<std::pair<const char*, int>> entries) {
-        std::string out;
-        for (const auto& [name, value] : entries)
-            out += std::string(out.empty() ? "{" : ",") + "\"" + name + "\":" + std::to_string(value);
-        return out + "}";
-    };
     const auto code = [](auto value) { return static_cast<int>(value); };
-    std::string names;
+    nlohmann::json names = nlohmann::json::array();
     for (const ControlRow& row : controlTable)
-        names += std::string(names.empty() ? "[" : ",") + "\"" + std::string(row.name) + "\"";
-    return "{\"width\":" + std::to_string(designWidth) + ",\"height\":" + std::to_string(designHeight)
-           + ",\"controls\":" + names + "]"
-           + ",\"keys\":"
-           + pairs({{"ArrowLeft", code(SliderKey::left)}, {"ArrowRight", code(SliderKey::right)},
-                    {"ArrowDown", code(SliderKey::down)}, {"ArrowUp", code(SliderKey::up)},
-                    {"PageDown", code(SliderKey::pageDown)}, {"PageUp", code(SliderKey::pageUp)},
-                    {"Home", code(SliderKey::home)}, {"End", code(SliderKey::end)}})
-           + ",\"pointers\":"
-           + pairs({{"mouse", code(PointerKind::mouse)}, {"pen", code(PointerKind::pen)},
-                    {"touch", code(PointerKind::touch)}})
-           + ",\"cursors\":"
-           + pairs({{"default", code(Cursor::arrow)}, {"ew-resize", code(Cursor::horizontalMove)}})
-           + ",\"dragDistance\":" + number(defaultDragDistance)
-           + ",\"doubleClickInterval\":" + number(ClickGuard::defaultInterval)
-           + ",\"readableText\":" + number(readableTextPixels) + ",\"touchTarget\":" + number(leastTouchTarget)
-           + ",\"levelRowPitch\":" + number(levelRowPitch) + ",\"crossCentre\":" + number(markerCrossCentre) + "}";
+        names.push_back(row.name);
+    const nlohmann::json json{
+        {"width", designWidth},
+        {"height", designHeight},
+        {"controls", names},
+        {"keys",
+         {{"ArrowLeft", code(Key::left)}, {"ArrowRight", code(Key::right)}, {"ArrowDown", code(Key::down)},
+          {"ArrowUp", code(Key::up)}, {"PageDown", code(Key::pageDown)}, {"PageUp", code(Key::pageUp)},
+          {"Home", code(Key::home)}, {"End", code(Key::end)}, {"F1", code(Key::help)}}},
+        {"codes", {{"NumpadDecimal", code(Key::keypadDecimal)}}},
+        {"pointerPhases",
+         {{"press", code(PointerPhase::press)}, {"move", code(PointerPhase::move)},
+          {"release", code(PointerPhase::release)}, {"cancel", code(PointerPhase::cancel)}}},
+        {"pointers",
+         {{"mouse", code(PointerKind::mouse)}, {"pen", code(PointerKind::pen)}, {"touch", code(PointerKind::touch)}}},
+        {"cursors", {{"default", code(Cursor::arrow)}, {"ew-resize", code(Cursor::horizontalMove)}}},
+        {"dragDistance", defaultDragDistance},
+        {"doubleClickInterval", ClickGuard::defaultInterval},
+        {"readableText", readableTextPixels},
+        {"touchTarget", leastTouchTarget},
+        {"levelRowPitch", levelRowPitch},
+        {"crossCentre", markerCrossCentre},
+        {"heldBySettings", heldBySettings()},
+    };
+    return json.dump();
 }
 
 // The controls in the page's order, which the keyboard and a screen reader follow: those
@@ -300,10 +302,26 @@ std::string places()
     for (const ControlRow& row : controlTable) {
         out += "#" + std::string(row.name) + " { left: " + designPixels(row.left) + "; top: "
                + designPixels(row.top) + "; height: " + designPixels(row.height) + ";"
-               + (row.kind != label || wrapsText(row) ? " width: " + designPixels(row.width) + ";" : "")
+               + (row.kind != label || wrapsText(row.control) ? " width: " + designPixels(row.width) + ";" : "")
                + " z-index: " + std::to_string(++layer) + "; }\n";
     }
     return out;
+}
+
+// What a teacher's setting in the address may take from the start is not drawn before the
+// game has read it (the page holds it back: .hold-<setting>); and where a setting the game
+// could not take is said.
+std::string settingsShaped()
+{
+    std::string held;
+    for (const StartShape& shape : startShapes) {
+        for (const Control control : shape.controls)
+            held += std::string(held.empty() ? "" : ", ") + ".hold-" + std::string(shape.setting) + " #"
+                    + std::string(controlRow(control).name);
+    }
+    return held + " { visibility: hidden; }\n#settings-error { left: " + designPixels(refusalPlace.left)
+           + "; top: " + designPixels(refusalPlace.top) + "; line-height: " + designPixels(refusalPlace.height)
+           + "; font-size: " + designPixels(refusalTextPixels) + "; }\n";
 }
 
 // Where the level rows would stand closer than a finger's target (the page sets .spread), they
@@ -324,22 +342,44 @@ std::string spreadLevels()
 // Per image control, its number and its drawing.
 std::string pictures()
 {
-    std::string out;
+    nlohmann::json all = nlohmann::json::array();
     for (const ControlRow& row : controlTable) {
         if (row.kind == image) {
-            out += std::string(out.empty() ? "[" : ",\n[") + std::to_string(static_cast<int>(row.control)) + ","
-                   + flattened(artworkDrawing(artworkOf(row.control))) + "]";
+            const Drawing drawing = artworkDrawing(artworkOf(row.control));
+            all.push_back({static_cast<int>(row.control), drawing.width, drawing.height, flattened(drawing)});
         }
     }
-    return "[" + out + "]";
+    return all.dump();
+}
+
+// The web app's manifest: the program's name and description, its face and its icons.
+std::string manifest()
+{
+    const std::string face = "#" + hex(windowFace);
+    const nlohmann::json json{
+        {"name", programName},
+        {"short_name", programName},
+        {"description", programDescription},
+        {"lang", "fr"},
+        {"start_url", "./"},
+        {"scope", "./"},
+        {"display", "standalone"},
+        {"background_color", face},
+        {"theme_color", face},
+        {"icons",
+         {{{"src", "icon.svg"}, {"sizes", "any"}, {"type", "image/svg+xml"}},
+          {{"src", "icon-192.png"}, {"sizes", "192x192"}, {"type", "image/png"}},
+          {{"src", "icon-512.png"}, {"sizes", "512x512"}, {"type", "image/png"}}}},
+    };
+    return json.dump(2) + "\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: writepage INDEX.HTML OUTPUT.HTML OUTPUT.CSS\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: writepage INDEX.HTML OUTPUT.HTML OUTPUT.CSS OUTPUT.WEBMANIFEST\n");
         return 2;
     }
     std::string page;
@@ -347,24 +387,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "writepage: cannot read %s\n", argv[1]);
         return 1;
     }
-    const std::size_t titleStart = page.find("<title>");
-    const std::size_t titleEnd = page.find("</title>");
+    const std::string title = escaped(programName);
     const bool filled =
-        titleStart != std::string::npos && titleEnd != std::string::npos
-        && fill(page, "<div id=\"stage\"></div>",
-                "<div id=\"stage\">\n" + controls(page.substr(titleStart + 7, titleEnd - titleStart - 7)) + "</div>")
+        fill(page, "<title></title>", "<title>" + title + "</title>")
+        && fill(page, "<meta name=\"description\">", "<meta name=\"description\" content=\"" + escaped(programDescription) + "\">")
+        && fill(page, "<meta name=\"theme-color\">", "<meta name=\"theme-color\" content=\"#" + hex(windowFace) + "\">")
+        && fill(page, "<div id=\"stage\"></div>", "<div id=\"stage\">\n" + controls(title) + "</div>")
         && fill(page, "<script type=\"application/json\" id=\"pictures\"></script>",
                 "<script type=\"application/json\" id=\"pictures\">" + pictures() + "</script>")
         && fill(page, "<script type=\"application/json\" id=\"design\"></script>",
                 "<script type=\"application/json\" id=\"design\">" + design() + "</script>")
         && fillSecurityPolicy(page);
     if (!filled) {
-        std::fprintf(stderr, "writepage: %s lacks its title or the places of the controls, the pictures, the design or the policy\n",
-                     argv[1]);
+        std::fprintf(stderr, "writepage: %s lacks the place of its title, description, colour, controls, pictures, "
+                             "design or policy\n", argv[1]);
         return 1;
     }
-    if (!writeText(argv[2], page) || !writeText(argv[3], constants() + "\n" + places() + spreadLevels())) {
-        std::fprintf(stderr, "writepage: cannot write %s or %s\n", argv[2], argv[3]);
+    if (!writeText(argv[2], page) || !writeText(argv[3], constants() + "\n" + places() + settingsShaped() + spreadLevels())
+        || !writeText(argv[4], manifest())) {
+        std::fprintf(stderr, "writepage: cannot write %s, %s or %s\n", argv[2], argv[3], argv[4]);
         return 1;
     }
     return 0;

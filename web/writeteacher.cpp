@@ -13,12 +13,12 @@ namespace {
 std::string field(const SettingInfo& info)
 {
     const std::string name(info.name);
-    std::string out = "<fieldset data-name=\"" + name + "\" data-values=\"" + escaped(info.values) + "\"><legend>"
-                      + escaped(info.caption) + "</legend>\n";
+    std::string out = "<fieldset data-name=\"" + name + "\" data-refusal=\"" + escaped(choicesLine(info))
+                      + "\"><legend>" + escaped(info.caption) + "</legend>\n";
     if (info.choices.empty()) {
-        // The code: letters and digits, as many as the game takes.
+        // The code: letters and digits, as many as the game takes, read in capitals.
         out += "<input type=\"text\" id=\"" + name + "\" maxlength=\"" + std::to_string(longestCode)
-               + "\" pattern=\"[A-Za-z0-9]*\" autocomplete=\"off\" spellcheck=\"false\" aria-label=\""
+               + "\" pattern=\"" + escaped(codePattern) + "\" data-capitals autocomplete=\"off\" spellcheck=\"false\" aria-label=\""
                + escaped(info.caption) + "\" placeholder=\"" + escaped(info.defaultValue) + "\">\n";
     }
     for (std::size_t i = 0; i < info.choices.size(); ++i) {
@@ -48,9 +48,14 @@ int main(int argc, char** argv)
     std::string fields;
     for (const SettingInfo& info : settingInfos())
         fields += field(info);
+    const std::string command = "<code id=\"command\" data-program=\"" + escaped(programCommand) + "\" data-prefix=\""
+                                + escaped(optionPrefix) + "\" data-separator=\"" + escaped(optionSeparator)
+                                + "\"></code>";
     if (!fill(page, "<form id=\"settings\"></form>", "<form id=\"settings\">\n" + fields + "</form>")
+        || !fill(page, "<code id=\"command\"></code>", command)
         || !fillSecurityPolicy(page)) {
-        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings or of the security policy\n", argv[1]);
+        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command or the security policy\n",
+                     argv[1]);
         return 1;
     }
     if (!writeText(argv[2], page)) {

@@ -1,10 +1,14 @@
-// Figures for the browser edition, printed and never asserted (the machine is shared):
-// what a first visit transfers, how soon the page is usable against a static page with
-// the same sentence, and what one step of A costs against a bare <input type=range>.
+// Figures for the browser edition as it is published (VIRGOLANDE_SITE names the published
+// site), printed and never asserted (the machine is shared): what a first visit transfers, how
+// soon the page is usable against a static page with the same sentence, and what one step of
+// A costs against a bare <input type=range>.
 import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { serve, launch, site, driver } from '../tests/harness.mjs';
+
+// The game has started: the published page says so on its root element.
+const started = (page) => page.waitForFunction(() => document.documentElement.classList.contains('ready'));
 
 const rounds = Number(process.env.ROUNDS || 15);
 // The game page's font and style sheets (named by their content), for the static page too.
@@ -34,7 +38,7 @@ const browser = await launch();
   const names = new Set();
   context.on('request', (request) => names.add(new URL(request.url()).pathname));
   await page.goto(`${origin}/`);
-  await page.evaluate(() => window.virgolande.ready);
+  await started(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForTimeout(1000);
   let total = 0;
@@ -130,13 +134,16 @@ const browser = await launch();
   const bare = [];
   const context = await browser.newContext({ viewport: { width: 1024, height: 718 }, serviceWorkers: 'block' });
   const gamePage = await context.newPage();
-  await gamePage.goto(`${origin}/?seed=1`);
-  await gamePage.evaluate(() => window.virgolande.ready);
-  const g = driver(gamePage);
-  await g.click('level1');
-  await g.click('depart');
-  if (!(await g.state()).placing)
-    throw new Error('seed 1 must open with a Placing question');
+  // A series code whose first question is a Placing one: the slider shows.
+  for (let code = 1; ; ++code) {
+    await gamePage.goto(`${origin}/?serie=B${code}`);
+    await started(gamePage);
+    const g = driver(gamePage);
+    await g.click('level1');
+    await g.click('depart');
+    if (await gamePage.evaluate(() => !document.getElementById('potard').hidden))
+      break;
+  }
   const barePageHandle = await context.newPage();
   await barePageHandle.goto(`${origin}/bare.html`);
   for (let round = 0; round < rounds; ++round) {

@@ -18,13 +18,14 @@ export const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// A static server of the site folder, as a school's would be; extra pages for benchmarks.
-export async function serve(extra = {}) {
+// A static server of the site folder (the tests' build unless told), as a school's would be;
+// extra pages for benchmarks.
+export async function serve(extra = {}, from = site) {
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
     try {
-      const body = name in extra ? extra[name] : await readFile(path.join(site, path.normalize(name)));
+      const body = name in extra ? extra[name] : await readFile(path.join(from, path.normalize(name)));
       response.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
       response.end(body);
     } catch {
@@ -62,6 +63,13 @@ export async function launch() {
   });
 }
 
+// The game has started and taken the clicks made before: the tests' build of the game, which
+// comes after the page's first frame, says so (window.virgolande).
+export async function gameReady(page) {
+  await page.waitForFunction(() => window.virgolande !== undefined, null, { polling: 10 });
+  await page.evaluate(() => window.virgolande.ready);
+}
+
 // Opens the game with a seed (the same series every time), and a teacher's settings
 // (name=value&...) if any, and waits until it is ready. Without `aids`, on the described
 // screens (aides=non, before the settings, which may name it again).
@@ -76,7 +84,7 @@ export async function openGame(browser, origin, { seed = 1, viewport = viewports
   page.on('pageerror', (error) => errors.push(error));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await page.goto(`${origin}/?seed=${seed}${aids ? '' : '&aides=non'}${settings ? `&${settings}` : ''}`);
-  await page.evaluate(() => window.virgolande.ready);
+  await gameReady(page);
   return { context, page, errors, ...driver(page) };
 }
 
@@ -115,7 +123,8 @@ export async function openAtFirstQuestion(browser, origin, options, placing) {
 }
 
 export function driver(page) {
-  const state = () => page.evaluate(() => window.virgolande.state());
+  // Nothing, until the game's code (the tests' build) has come.
+  const state = () => page.evaluate(() => (window.virgolande ? window.virgolande.state() : {}));
   const messageOpen = () => page.evaluate(() => window.virgolande.messageOpen());
   // Window coordinates of a design point; revealed: the page scrolled first until it is inside
   // the window, where the stage is bigger than the window (zoom, large text, a phone).

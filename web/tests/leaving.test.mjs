@@ -2,7 +2,7 @@
 // way, and after "Quitter" the page offers to play again.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame } from './harness.mjs';
+import { serve, launch, openGame, gameReady } from './harness.mjs';
 
 let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
@@ -46,7 +46,7 @@ test('after Quitter in a series, a button starts again', async () => {
   await g.click('quit');
   assert.equal(await page.locator('#closed').isVisible(), true);
   await Promise.all([page.waitForEvent('load'), page.click('#again')]);
-  await page.evaluate(() => window.virgolande.ready);
+  await gameReady(page);
   assert.equal((await g.state()).phase, 'choosingLevel');
   assert.equal(await page.locator('#level1').isVisible(), true);
   assert.deepEqual(asked, []);

@@ -175,7 +175,7 @@ struct Game : ControllerOnFakeView {
             view.moveSlider(targetLeft(q()) - sliderOffset + (right ? 0 : minorStepPixels));
         else
             view.type(right ? abscissaText(q(), controller.state().level) : "?");
-        controller.validClick();
+        validClick();
     }
 };
 
@@ -202,11 +202,11 @@ void wholeSeries()
             Game game(7);
             const std::string where = levelName(level) + " " + plan;
             game.phaseTable(where + ", start");
-            if (level == Level::tenths) game.controller.level1Click();
-            if (level == Level::hundredths) game.controller.level2Click();
-            if (level == Level::thousandths) game.controller.level3Click();
+            if (level == Level::tenths) game.level1Click();
+            if (level == Level::hundredths) game.level2Click();
+            if (level == Level::thousandths) game.level3Click();
             game.phaseTable(where + ", ready");
-            game.controller.departClick();
+            game.departClick();
             game.started = true;
             int score = 0;
             for (int i = 0; i < questionsPerSeries; ++i) {
@@ -220,7 +220,7 @@ void wholeSeries()
                     check(game.view.messages.size() == messages + 1 && game.view.messages.back() == "Non, regardez...",
                           step + ": the correction's message");
                     game.phaseTable(step + ", correction");
-                    game.controller.okClick();
+                    game.okClick();
                 }
                 check(game.view.at(Control::jarre).position == (i == 9 ? 0 : score), step + ": jar");
             }
@@ -238,9 +238,9 @@ void imprecisePlacement()
 {
     const std::uint32_t seed = seedWhere(Level::tenths, [](const Series& s) { return s[1].isPlacing(); });
     Game game(seed);
-    game.controller.level1Click();
-    game.controller.departClick();
-    game.controller.validClick();
+    game.level1Click();
+    game.departClick();
+    game.validClick();
     check(game.view.messages.size() == 1
               && game.view.messages[0] == "Le placement n'est pas assez précis. Décalez le point A.",
           "imprecise placement message");

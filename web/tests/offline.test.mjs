@@ -2,7 +2,7 @@
 // its icons, and the game still playable offline after the first visit.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, driver, viewports } from './harness.mjs';
+import { serve, launch, driver, viewports, gameReady } from './harness.mjs';
 
 let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
@@ -13,7 +13,7 @@ test('first visit, then offline play', async () => {
   const context = await browser.newContext({ viewport: viewports.desktop });
   const page = await context.newPage();
   await page.goto(`${origin}/`);
-  await page.evaluate(() => window.virgolande.ready);
+  await gameReady(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   // Let the worker finish keeping its copies.
   await page.waitForFunction(async () => {
@@ -36,7 +36,7 @@ test('first visit, then offline play', async () => {
   server.closeAllConnections();
   await new Promise((resolve) => server.close(resolve));
   await page.reload();
-  await page.evaluate(() => window.virgolande.ready);
+  await gameReady(page);
   const g = driver(page);
   await g.click('level3');
   await g.click('depart');

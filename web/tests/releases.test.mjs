@@ -7,7 +7,7 @@ import { createServer } from 'node:http';
 import { readFile, writeFile, mkdtemp, cp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, site, types, viewports } from './harness.mjs';
+import { launch, site, types, viewports, gameReady } from './harness.mjs';
 import { writeRelease } from '../release.mjs';
 
 // The site's files under their own names, as the build writes them before naming them.
@@ -64,7 +64,7 @@ async function secondRelease() {
 
 // What the page shows and every file it loaded from its own site.
 async function seen(page) {
-  await page.evaluate(() => window.virgolande.ready);
+  await gameReady(page);
   return page.evaluate(() => ({
     welcome: document.getElementById('welcome').textContent,
     loaded: performance.getEntriesByType('resource').map((entry) => new URL(entry.name))

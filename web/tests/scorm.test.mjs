@@ -9,7 +9,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve, launch, driver, answer, finalMessage } from './harness.mjs';
+import { serve, launch, driver, answer, finalMessage, gameReady } from './harness.mjs';
 
 const packageZip = process.env.VIRGOLANDE_SCORM_PACKAGE;
 const runtime = createRequire(import.meta.url).resolve('scorm-again/scorm12');
@@ -206,7 +206,7 @@ test('settings fixed in a package reach the game through its launch parameters',
 
     // As a platform launches the SCO: its href with the item's parameters.
     await page.goto(`${origin}/package/index.html${parameters}&seed=5`);
-    await page.evaluate(() => window.virgolande.ready);
+    await gameReady(page);
     const g = driver(page);
     assert.equal((await g.state()).phase, 'ready');
     assert.equal((await g.state()).level, 2);

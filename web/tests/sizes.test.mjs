@@ -6,7 +6,7 @@ import { mkdtemp, mkdir, writeFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium, firefox } from 'playwright-core';
-import { serve, launch, openGame, driver, playSeries, answer, viewports, engine, chromiumOnly }
+import { serve, launch, openGame, driver, playSeries, answer, viewports, engine, chromiumOnly, gameReady }
   from './harness.mjs';
 
 let server, origin, browser;
@@ -70,7 +70,7 @@ async function withTextSizes({ medium, minimum }, play) {
   try {
     const page = context.pages()[0] ?? await context.newPage();
     await page.goto(`${origin}/?seed=1`);
-    await page.evaluate(() => window.virgolande.ready);
+    await gameReady(page);
     await play({ context, page, ...driver(page) });
   } finally {
     await context.close();

@@ -3,7 +3,7 @@
 // takes once it is ready.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, driver, expectedVisible, viewports } from './harness.mjs';
+import { serve, launch, driver, expectedVisible, viewports, gameReady } from './harness.mjs';
 
 let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
@@ -61,7 +61,7 @@ for (const { how, level, choose } of choices) {
     assert.equal((await g.state()).phase, undefined, 'still waiting for the game');
 
     g.release();
-    await page.evaluate(() => window.virgolande.ready);
+    await gameReady(page);
     const game = await g.state();
     assert.equal(game.phase, 'ready');
     assert.equal(game.level, level);

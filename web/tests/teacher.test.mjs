@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import jsQR from 'jsqr';
-import { serve, launch, decodePng } from './harness.mjs';
+import { serve, launch, decodePng, gameReady } from './harness.mjs';
 
 let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
@@ -64,7 +64,7 @@ test("teacher's page: the link opens the game as set", async () => {
   await page.check(box('quitter', 'non'));
   await page.click('#link');
   await page.waitForURL(/niveaux=3&quitter=non$/);
-  await page.evaluate(() => window.virgolande.ready);
+  await gameReady(page);
   const game = await page.evaluate(() => window.virgolande.state());
   assert.equal(game.phase, 'ready');
   assert.equal(game.level, 3);
