@@ -1,0 +1,78 @@
+#include "ideanotes.h"
+
+#include "explanation.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string colon = "\u00A0: ";
+
+// The ideas in the order they are named, the first of two that fit an answer alike first.
+constexpr Idea namingOrder[] = {
+    Idea::comma,  Idea::decimalZero, Idea::wholeNumberDecimals, Idea::wrongStep,
+    Idea::mirror, Idea::wrongLabel,  Idea::marksNotGaps,
+};
+
+} // namespace
+
+std::string_view ideaName(Idea idea)
+{
+    switch (idea) {
+    case Idea::comma: return "la virgule oubliée ou remplacée (point, espace)";
+    case Idea::decimalZero: return "un zéro oublié ou ajouté dans la partie décimale";
+    case Idea::wholeNumberDecimals: return "la partie décimale lue comme un nombre entier (après 4,9 vient 4,10)";
+    case Idea::wrongStep: return "la valeur d'une graduation, prise dix fois trop grande ou trop petite";
+    case Idea::mirror: return "compté du mauvais côté d'une graduation marquée";
+    case Idea::wrongLabel: return "compté depuis une autre graduation marquée";
+    case Idea::marksNotGaps: return "compté les traits au lieu des intervalles";
+    }
+    return {};
+}
+
+std::string probableIdea(const Diagnosis& d)
+{
+    // The comma apart; two ideas of the value may fit the answer alike.
+    std::string value;
+    for (const Idea idea : namingOrder) {
+        if (idea != Idea::comma && d.ideas.has(idea))
+            value += (value.empty() ? "" : " ou ") + std::string(ideaName(idea));
+    }
+    std::string ideas = d.ideas.has(Idea::comma) ? std::string(ideaName(Idea::comma)) : "";
+    if (!value.empty())
+        ideas += (ideas.empty() ? "" : " et ") + value;
+    std::vector<std::string> parts;
+    if (!ideas.empty())
+        parts.push_back("idée probable" + colon + ideas);
+    if (d.written) {
+        // The comma's replacement is the idea named already.
+        WrittenNumber number = *d.written;
+        if (number.separator != WrittenNumber::Separator::none)
+            number.separator = WrittenNumber::Separator::comma;
+        std::string writing;
+        for (const std::string& item : writingDifferences(number))
+            writing += (writing.empty() ? "" : ", ") + item;
+        if (!writing.empty())
+            parts.push_back("écriture" + colon + writing);
+    }
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : " ; ") + part;
+    return text;
+}
+
+std::vector<std::string> ideasToWorkOn(const IdeaCounts& counts)
+{
+    std::vector<Idea> shown;
+    for (const Idea idea : namingOrder) {
+        if (counts.of(idea) > 0)
+            shown.push_back(idea);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [&](Idea a, Idea b) { return counts.of(a) > counts.of(b); });
+    std::vector<std::string> lines;
+    for (const Idea idea : shown) {
+        const int n = counts.of(idea);
+        lines.push_back(std::string(ideaName(idea)) + colon + std::to_string(n) + (n == 1 ? " réponse" : " réponses"));
+    }
+    return lines;
+}
