@@ -184,7 +184,7 @@ Diagnosis diagnoseReading(const Question& q, Level level, std::string_view typed
     return d;
 }
 
-Diagnosis diagnosePlacing(const Question& q, Level, int placed)
+Diagnosis diagnosePlacing(const Question& q, int placed)
 {
     Diagnosis d;
     d.reference = nearestLabel(q);
@@ -205,7 +205,7 @@ Diagnosis diagnoseAnswer(const Question& q, Level level, std::string_view answer
     const std::optional<std::int64_t> tenths = placed ? tenthsOf(*placed, level) : std::nullopt;
     if (!tenths || *tenths % 10 != 0)
         return {{}, std::nullopt, std::nullopt, nearestLabel(q)};
-    return diagnosePlacing(q, level, static_cast<int>(*tenths / 10));
+    return diagnosePlacing(q, static_cast<int>(*tenths / 10));
 }
 
 void IdeaCounts::add(const IdeaSet& ideas)
@@ -219,4 +219,15 @@ void IdeaCounts::add(const IdeaSet& ideas)
 bool IdeaCounts::empty() const
 {
     return std::all_of(counts.begin(), counts.end(), [](int n) { return n == 0; });
+}
+
+std::vector<Idea> IdeaCounts::mostFrequentFirst() const
+{
+    std::vector<Idea> shown;
+    for (int i = 0; i < ideaCount; ++i) {
+        if (of(static_cast<Idea>(i)) > 0)
+            shown.push_back(static_cast<Idea>(i));
+    }
+    std::stable_sort(shown.begin(), shown.end(), [this](Idea a, Idea b) { return of(a) > of(b); });
+    return shown;
 }

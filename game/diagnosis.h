@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The faulty ideas a wrong answer may show, decided from the question and the answer alone.
 enum class Idea : std::uint8_t {
@@ -67,7 +68,7 @@ struct Diagnosis {
 // A reading, from the typed text; a placing, from the graduation point A was validated on
 // (in minor steps). A right answer gets no idea.
 Diagnosis diagnoseReading(const Question& q, Level level, std::string_view typed);
-Diagnosis diagnosePlacing(const Question& q, Level level, int placed);
+Diagnosis diagnosePlacing(const Question& q, int placed);
 
 // From an answer as a series' report keeps it: the typed text, or for a placing the
 // abscissa of the graduation A was validated on.
@@ -80,4 +81,6 @@ struct IdeaCounts {
     void add(const IdeaSet& ideas);
     int of(Idea idea) const { return counts[static_cast<std::size_t>(idea)]; }
     bool empty() const;
+    // The ideas that showed, the most frequent first, as frequent ones in the order of Idea.
+    std::vector<Idea> mostFrequentFirst() const;
 };

@@ -12,9 +12,6 @@
 
 namespace {
 
-// French typography's space before a colon, which no line break may part from its word.
-const std::string colon = "\u00A0: ";
-
 // Counts longer than this are said in words; counts this long and more are grouped by three.
 constexpr std::size_t longestCount = 15;
 constexpr std::size_t groupedFrom = 5;
@@ -227,7 +224,7 @@ std::string readingLine(const WrittenNumber& number, std::uint32_t expected, Lev
     for (const std::string& sentence : sentences) {
         if (items.empty())
             break;
-        if (auto line = withItems(sentence + " Écriture" + colon, items))
+        if (auto line = withItems(sentence + " Écriture" + frenchColon, items))
             return *line;
         if (const std::string line = sentence + " Attention aussi à l'écriture."; fits(line))
             return line;
@@ -295,20 +292,20 @@ struct IdeaWords {
         const std::string integer = text.substr(0, text.find(','));
         return "Sans virgule, " + number.integerDigits + " fait " + count(number.integerPart(), "unité", "unités")
                + ". Ici il y a "
-               + byPlace(rightFraction(), true, {count(integer, "unité", "unités")}) + colon + text + ".";
+               + byPlace(rightFraction(), true, {count(integer, "unité", "unités")}) + frenchColon + text + ".";
     }
 
     std::string zero(const WrittenNumber& number) const
     {
         return "Vous avez écrit " + number.integerPart() + "," + number.fractionPart() + ", avec "
                + byPlace(number.fractionPart(), false) + ". Ici il y a "
-               + byPlace(rightFraction(), true) + colon + right() + ".";
+               + byPlace(rightFraction(), true) + frenchColon + right() + ".";
     }
 
     std::string step(bool tooBig) const
     {
         return "Une graduation vaut " + decimalText(1, places()) + ", pas "
-               + (tooBig ? decimalText(10, places()) : decimalText(1, places() + 1)) + colon;
+               + (tooBig ? decimalText(10, places()) : decimalText(1, places() + 1)) + frenchColon;
     }
 
     std::string stepAndZero(bool tooBig, const Reference& r) const
@@ -322,7 +319,7 @@ struct IdeaWords {
         const std::int64_t whole = std::stoll(number.integerPart());
         const std::string fraction = number.fractionPart();
         return "Après " + value(whole * unit + unit - 1) + " vient " + std::to_string(whole + 1) + ", pas "
-               + std::to_string(whole) + ",1" + std::string(static_cast<std::size_t>(places()), '0') + colon
+               + std::to_string(whole) + ",1" + std::string(static_cast<std::size_t>(places()), '0') + frenchColon
                + std::to_string(whole) + " et " + fraction + " " + placeName(static_cast<std::size_t>(places()), true)
                + ", c'est " + right() + ".";
     }
@@ -331,25 +328,25 @@ struct IdeaWords {
 
     std::string mirror(const Reference& r) const
     {
-        const std::string where = side(r.steps) + " " + value(r.label) + ", pas " + side(-r.steps) + colon;
+        const std::string where = side(r.steps) + " " + value(r.label) + ", pas " + side(-r.steps) + frenchColon;
         return placing ? right() + " est " + where + from(r) + "." : "A est " + where + ending(r);
     }
 
     std::string mirrorOrLabel(const Reference& r) const
     {
-        return "Comptez depuis " + value(r.label) + ", vers la " + (r.steps > 0 ? "droite" : "gauche") + colon
+        return "Comptez depuis " + value(r.label) + ", vers la " + (r.steps > 0 ? "droite" : "gauche") + frenchColon
                + ending(r);
     }
 
     std::string wrongLabel(const Reference& r, std::int64_t answer) const
     {
-        return "Comptez depuis " + value(r.label) + ", pas depuis " + value(r.label + answer - q.target) + colon
+        return "Comptez depuis " + value(r.label) + ", pas depuis " + value(r.label + answer - q.target) + frenchColon
                + ending(r);
     }
 
     std::string marks(const Reference& r) const
     {
-        return "Ne comptez pas le trait de " + value(r.label) + colon + ending(r);
+        return "Ne comptez pas le trait de " + value(r.label) + frenchColon + ending(r);
     }
 };
 
@@ -407,7 +404,7 @@ std::string explainReading(std::string_view typed, const Question& q, Level leve
 
 std::string explainPlacing(int markerLeft, const Question& q, Level level)
 {
-    const Diagnosis d = diagnosePlacing(q, level, q.target + graduationsOff(markerLeft, q));
+    const Diagnosis d = diagnosePlacing(q, q.target + graduationsOff(markerLeft, q));
     const std::string sentence = ideaSentence(d, q, level, true);
     return sentence.empty() ? placingExplanation(markerLeft, q) : sentence;
 }
@@ -424,5 +421,5 @@ std::string typedCaption(std::string_view typed)
     // A space at either end would not show: each is drawn as a mark.
     const ShownSpaces shown = showSpaces(typed.substr(0, end));
     return "Vous avez écrit : " + shown.text + (end < typed.size() ? "…" : "")
-           + (shown.any ? " (" + std::string(spaceMark) + colon + "un espace)" : "");
+           + (shown.any ? " (" + std::string(spaceMark) + frenchColon + "un espace)" : "");
 }

@@ -2,20 +2,6 @@
 
 #include "explanation.h"
 
-#include <algorithm>
-
-namespace {
-
-const std::string colon = "\u00A0: ";
-
-// The ideas in the order they are named, the first of two that fit an answer alike first.
-constexpr Idea namingOrder[] = {
-    Idea::comma,  Idea::decimalZero, Idea::wholeNumberDecimals, Idea::wrongStep,
-    Idea::mirror, Idea::wrongLabel,  Idea::marksNotGaps,
-};
-
-} // namespace
-
 std::string_view ideaName(Idea idea)
 {
     switch (idea) {
@@ -34,7 +20,8 @@ std::string probableIdea(const Diagnosis& d)
 {
     // The comma apart; two ideas of the value may fit the answer alike.
     std::string value;
-    for (const Idea idea : namingOrder) {
+    for (int i = 0; i < ideaCount; ++i) {
+        const Idea idea = static_cast<Idea>(i);
         if (idea != Idea::comma && d.ideas.has(idea))
             value += (value.empty() ? "" : " ou ") + std::string(ideaName(idea));
     }
@@ -43,7 +30,7 @@ std::string probableIdea(const Diagnosis& d)
         ideas += (ideas.empty() ? "" : " et ") + value;
     std::vector<std::string> parts;
     if (!ideas.empty())
-        parts.push_back("idée probable" + colon + ideas);
+        parts.push_back(std::string("idée probable") + frenchColon + ideas);
     if (d.written) {
         // The comma's replacement is the idea named already.
         WrittenNumber number = *d.written;
@@ -53,7 +40,7 @@ std::string probableIdea(const Diagnosis& d)
         for (const std::string& item : writingDifferences(number))
             writing += (writing.empty() ? "" : ", ") + item;
         if (!writing.empty())
-            parts.push_back("écriture" + colon + writing);
+            parts.push_back(std::string("écriture") + frenchColon + writing);
     }
     std::string text;
     for (const std::string& part : parts)
@@ -63,16 +50,10 @@ std::string probableIdea(const Diagnosis& d)
 
 std::vector<std::string> ideasToWorkOn(const IdeaCounts& counts)
 {
-    std::vector<Idea> shown;
-    for (const Idea idea : namingOrder) {
-        if (counts.of(idea) > 0)
-            shown.push_back(idea);
-    }
-    std::stable_sort(shown.begin(), shown.end(), [&](Idea a, Idea b) { return counts.of(a) > counts.of(b); });
     std::vector<std::string> lines;
-    for (const Idea idea : shown) {
+    for (const Idea idea : counts.mostFrequentFirst()) {
         const int n = counts.of(idea);
-        lines.push_back(std::string(ideaName(idea)) + colon + std::to_string(n) + (n == 1 ? " réponse" : " réponses"));
+        lines.push_back(std::string(ideaName(idea)) + frenchColon + std::to_string(n) + (n == 1 ? " réponse" : " réponses"));
     }
     return lines;
 }

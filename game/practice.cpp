@@ -1,6 +1,5 @@
 #include "practice.h"
 
-#include "model/decimaltext.h"
 #include "model/random.h"
 
 #include <algorithm>
@@ -64,15 +63,10 @@ bool showsIdea(Idea idea, const Question& q, Level level)
 std::vector<Question> makePractice(Level level, QuestionKinds kinds, const IdeaCounts& ideas,
                                    std::span<const Question> played, RandomSource& random)
 {
-    std::vector<Idea> order;
-    for (int i = 0; i < ideaCount; ++i) {
-        if (ideas.counts[static_cast<std::size_t>(i)] > 0)
-            order.push_back(static_cast<Idea>(i));
-    }
-    std::stable_sort(order.begin(), order.end(), [&](Idea a, Idea b) { return ideas.of(a) > ideas.of(b); });
     std::vector<Question> practice;
-    if (order.empty())
+    if (ideas.empty())
         return practice;
+    const std::vector<Idea> order = ideas.mostFrequentFirst();
     const auto isNew = [&](const Question& q) {
         const auto same = [&](const Question& other) { return other.target == q.target; };
         return std::none_of(played.begin(), played.end(), same) && std::none_of(practice.begin(), practice.end(), same);

@@ -160,7 +160,7 @@ void TestDiagnosis::rightAnswersGetNoIdea()
             for (int i = 1; i <= questionsPerSeries; ++i) {
                 const Question& q = series[i];
                 QVERIFY(diagnoseReading(q, level, abscissaText(q, level)).ideas.empty());
-                QVERIFY(diagnosePlacing(q, level, q.target).ideas.empty());
+                QVERIFY(diagnosePlacing(q, q.target).ideas.empty());
             }
         }
     }
