@@ -220,16 +220,19 @@ std::string readingLine(const WrittenNumber& number, std::uint32_t expected, Lev
     if (!idea.empty())
         sentences.push_back(led(idea));
     sentences.push_back(led(distance(comparison)));
-    // The idea before the writing, the writing before the distance; the distance always fits.
+    // The idea before the writing, then the writing's differences as many as have room, or
+    // that it differs; the distance, which always has room, when the idea has none.
     for (const std::string& sentence : sentences) {
-        if (items.empty())
-            break;
-        if (auto line = withItems(sentence + " Écriture" + frenchColon, items))
-            return *line;
-        if (const std::string line = sentence + " Attention aussi à l'écriture."; fits(line))
-            return line;
+        if (!items.empty()) {
+            if (auto line = withItems(sentence + " Écriture" + frenchColon, items))
+                return *line;
+            if (const std::string line = sentence + " Attention aussi à l'écriture."; fits(line))
+                return line;
+        }
+        if (fits(sentence))
+            return sentence;
     }
-    return fits(sentences.front()) ? sentences.front() : sentences.back();
+    return sentences.back();
 }
 
 // Signed whole graduations from the target to point A, its left within a pixel of one.
@@ -297,9 +300,8 @@ struct IdeaWords {
 
     std::string zero(const WrittenNumber& number) const
     {
-        return "Vous avez écrit " + number.integerPart() + "," + number.fractionPart() + ", avec "
-               + byPlace(number.fractionPart(), false) + ". Ici il y a "
-               + byPlace(rightFraction(), true) + frenchColon + right() + ".";
+        return number.integerPart() + "," + number.fractionPart() + ", c'est " + byPlace(number.fractionPart(), false)
+               + "\u00A0; " + right() + ", c'est " + byPlace(rightFraction(), true) + ".";
     }
 
     std::string step(bool tooBig) const

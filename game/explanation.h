@@ -23,7 +23,7 @@ std::string readingExplanation(std::string_view typed, std::uint32_t expected, L
 std::string placingExplanation(int markerLeft, const Question& q);
 
 // The same lines naming the faulty idea the answer shows, when it shows one (see
-// diagnosis.h): "Vous avez écrit 4,7 : …, ici il y a 0 dixième et 7 centièmes : 4,07.".
+// diagnosis.h): "4,7, c'est 7 dixièmes ; 4,07, c'est 0 dixième et 7 centièmes.".
 // Any other wrong answer gets the line above.
 std::string explainReading(std::string_view typed, const Question& q, Level level);
 std::string explainPlacing(int markerLeft, const Question& q, Level level);

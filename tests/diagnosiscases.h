@@ -52,16 +52,16 @@ inline constexpr std::array diagnosisCases = [] {
                       "Écriture\u00A0: un point au lieu de la virgule."},
         // A zero in the decimal part.
         DiagnosisCase{"zero left out", {0, 0, 40, 407}, hundredths, "4,7", {decimalZero},
-                      "Vous avez écrit 4,7, avec 7 dixièmes. Ici il y a 0 dixième et 7 centièmes\u00A0: 4,07."},
+                      "4,7, c'est 7 dixièmes\u00A0; 4,07, c'est 0 dixième et 7 centièmes."},
         DiagnosisCase{"zero added", {0, 0, 40, 407}, hundredths, "4,007", {decimalZero},
-                      "Vous avez écrit 4,007, avec 7 millièmes. Ici il y a 0 dixième et 7 centièmes\u00A0: 4,07."},
+                      "4,007, c'est 7 millièmes\u00A0; 4,07, c'est 0 dixième et 7 centièmes."},
         DiagnosisCase{"zero added at level 1", {0, 0, 4, 57}, tenths, "5,07", {decimalZero},
-                      "Vous avez écrit 5,07, avec 7 centièmes. Ici il y a 7 dixièmes\u00A0: 5,7."},
+                      "5,07, c'est 7 centièmes\u00A0; 5,7, c'est 7 dixièmes."},
         DiagnosisCase{"zero left out at level 3", {0, 2, 1500, 15017}, thousandths, "15,17", {decimalZero},
-                      "Vous avez écrit 15,17, avec 1 dixième et 7 centièmes. Ici il y a 0 dixième, 1 centième et "
-                      "7 millièmes\u00A0: 15,017."},
+                      "15,17, c'est 1 dixième et 7 centièmes\u00A0; 15,017, c'est 0 dixième, 1 centième et "
+                      "7 millièmes."},
         DiagnosisCase{"two zeros left out", {0, 0, 400, 4003}, thousandths, "4,3", {decimalZero},
-                      "Vous avez écrit 4,3, avec 3 dixièmes. Ici il y a 0 dixième, 0 centième et 3 millièmes\u00A0: 4,003."},
+                      "4,3, c'est 3 dixièmes\u00A0; 4,003, c'est 0 dixième, 0 centième et 3 millièmes."},
         DiagnosisCase{"zero left out, or graduations read as tenths", {0, 0, 40, 403}, hundredths, "4,3",
                       {decimalZero, wrongStep},
                       "Une graduation vaut 0,01, pas 0,1\u00A0: 3 graduations après 4, c'est 4,03 (0 dixième et "
@@ -70,7 +70,7 @@ inline constexpr std::array diagnosisCases = [] {
                       {decimalZero, wrongStep},
                       "Une graduation vaut 0,1, pas 0,01\u00A0: 2 graduations après 5, c'est 5,2 (2 dixièmes)."},
         DiagnosisCase{"zero left out, a zero at the end", {0, 0, 40, 407}, hundredths, "4,70", {decimalZero},
-                      "Vous avez écrit 4,7, avec 7 dixièmes. Ici il y a 0 dixième et 7 centièmes\u00A0: 4,07. "
+                      "4,7, c'est 7 dixièmes\u00A0; 4,07, c'est 0 dixième et 7 centièmes. "
                       "Écriture\u00A0: un zéro inutile à la fin."},
         // The decimal part counted as a whole number.
         DiagnosisCase{"after 4,9 comes 4,10", {0, 0, 4, 52}, tenths, "4,12", {wholeNumberDecimals},

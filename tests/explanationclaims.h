@@ -105,6 +105,12 @@ inline std::vector<std::string> falseClaims(const Question& q, Level level, std:
     if (written && written->separator == WrittenNumber::Separator::none && written->integerPart().size() <= 12)
         given = parse(written->integerPart());
     static const std::string number = "([0-9]+(?:,[0-9]+)?)";
+    // "0 dixième et 7 centièmes": the right value's decimal part, every place said.
+    const auto everyPlace = [&](const std::string& text) {
+        const Places said = places(text);
+        expect(right % one == said.value && static_cast<int>(said.places.size()) == d,
+               "the decimal part of " + rightText + ", every place said");
+    };
     std::smatch m;
 
     // Every value a line gives as the answer is the right one.
@@ -177,22 +183,18 @@ inline std::vector<std::string> falseClaims(const Question& q, Level level, std:
                "the answer counts on after " + whole);
     }
 
-    // "Vous avez écrit 4,7, avec 7 dixièmes. Ici il y a 0 dixième et 7 centièmes : 4,07."
-    static const std::regex zeros("Vous avez écrit " + number + ", avec ([^.]*)\\. Ici il y a ([^:]*)\u00A0:");
-    if (found(line, "Vous avez écrit", zeros, m)) {
+    // "4,7, c'est 7 dixièmes ; 4,07, c'est 0 dixième et 7 centièmes."
+    static const std::regex zeros("^(?:Sans le signe -, )?" + number + ", c'est ([^;]*)\u00A0; " + number + ", c'est ([^.]*)\\.");
+    if (found(line, "\u00A0; ", zeros, m)) {
         const auto typed = parse(m[1]);
         expect(typed == given, "the answer is " + std::string(m[1]));
         expect(typed && *typed % one == places(m[2]).value, "the decimal part of " + std::string(m[1]));
-        const Places rightPlaces = places(m[3]);
-        expect(right % one == rightPlaces.value && static_cast<int>(rightPlaces.places.size()) == d,
-               "the decimal part of " + rightText + ", every place said");
+        expect(parse(m[3]) == right, "the right value is " + std::string(m[3]));
+        everyPlace(m[4]);
     }
     static const std::regex inParts("c'est " + number + " \\(([^)]*)\\)");
-    if (found(line, " (", inParts, m)) {
-        const Places rightPlaces = places(m[2]);
-        expect(right % one == rightPlaces.value && static_cast<int>(rightPlaces.places.size()) == d,
-               "the decimal part of " + rightText + ", every place said");
-    }
+    if (found(line, " (", inParts, m))
+        everyPlace(m[2]);
     static const std::regex comma("Sans virgule, ([0-9]+) fait ([0-9\u00A0]+) unités?\\. "
                                   "Ici il y a ([0-9]+) unités?(?:,| et) ([^:]*)\u00A0:");
     if (found(line, "Sans virgule", comma, m)) {

@@ -117,6 +117,8 @@ class TestDiagnosis : public QObject {
 private slots:
     void cases_data();
     void cases();
+    void writingBesideAWrongValue_data();
+    void writingBesideAWrongValue();
     void rightAnswersGetNoIdea();
     void simulatedPupils_data();
     void simulatedPupils();
@@ -147,6 +149,42 @@ void TestDiagnosis::cases()
     QCOMPARE(QString::fromStdString(line), QString::fromUtf8(test.line));
     const std::vector<std::string> wrong = claims::falseClaims(test.question, test.level, test.answer, line);
     QVERIFY2(wrong.empty(), qPrintable(joinedClaims(wrong)));
+}
+
+void TestDiagnosis::writingBesideAWrongValue_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("difference");
+    for (std::size_t i = 0; i < diagnosisCases.size(); ++i) {
+        const DiagnosisCase& test = diagnosisCases[i];
+        const std::string line = test.line;
+        // The readings of a wrong value, written the shortest way, with a comma.
+        const QString answer = QString::fromUtf8(test.answer);
+        if (test.question.isPlacing() || line.find("bonne valeur") != std::string::npos
+            || line.find("criture") != std::string::npos || line.find("nombre décimal") != std::string::npos
+            || !answer.contains(u',') || answer.startsWith(u'-'))
+            continue;
+        QTest::addRow("%s, a sign +", test.name) << int(i) << "+" + answer << "un signe + en trop";
+        QTest::addRow("%s, a space after", test.name) << int(i) << answer + " " << "un espace en trop à la fin";
+        QTest::addRow("%s, a zero before", test.name) << int(i) << "0" + answer << "un zéro inutile au début";
+    }
+}
+
+void TestDiagnosis::writingBesideAWrongValue()
+{
+    // A wrong value written another way gets its line, then the writing's difference; where
+    // the line has no room for the difference, that the writing differs; where it has no room
+    // for that either (a long line of level 3), its line alone.
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, difference);
+    const DiagnosisCase& test = diagnosisCases[static_cast<std::size_t>(row)];
+    const QString line = QString::fromStdString(explainReading(typed.toStdString(), test.question, test.level));
+    QVERIFY2(line.startsWith(QString::fromUtf8(test.line)), qPrintable(line));
+    QVERIFY2(line.endsWith(" Écriture\u00A0: " + difference + ".") || line.endsWith(" Attention aussi à l'écriture.")
+                 || line == QString::fromUtf8(test.line),
+             qPrintable(line));
 }
 
 void TestDiagnosis::rightAnswersGetNoIdea()
