@@ -119,6 +119,7 @@ private slots:
     void cases();
     void writingBesideAWrongValue_data();
     void writingBesideAWrongValue();
+    void anyTextGetsATrueLineThatFits();
     void rightAnswersGetNoIdea();
     void simulatedPupils_data();
     void simulatedPupils();
@@ -185,6 +186,33 @@ void TestDiagnosis::writingBesideAWrongValue()
     QVERIFY2(line.endsWith(" Écriture\u00A0: " + difference + ".") || line.endsWith(" Attention aussi à l'écriture.")
                  || line == QString::fromUtf8(test.line),
              qPrintable(line));
+}
+
+void TestDiagnosis::anyTextGetsATrueLineThatFits()
+{
+    // Whatever a pupil types (digits, commas, points, signs, spaces of every kind, digits of
+    // another script, letters, a broken character, around the right answer or not), the line
+    // claims nothing false and keeps to its room.
+    static const char* const pieces[] = {"0", "1", "4", "5", "7", "9", ",", ".", " ", "-", "+", "\u00A0", "\u202F",
+                                         "\u0667", "\u066B", "\u096D", "a", "00", "\xC3", "\xE9"};
+    constexpr std::uint16_t pieceCount = sizeof pieces / sizeof *pieces;
+    RandomEngine random(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        const Level level = levels[random.below(3)];
+        RandomEngine seriesRandom(1 + random.below(500));
+        Series series;
+        makeSeries(series, level, seriesRandom, QuestionKinds::reading);
+        const Question& q = series[1 + random.below(questionsPerSeries)];
+        std::string typed = random.below(2) == 0 ? abscissaText(q, level) : "";
+        for (int n = random.below(8); n > 0; --n)
+            typed.insert(random.below(static_cast<std::uint16_t>(typed.size() + 1)), pieces[random.below(pieceCount)]);
+        if (readingIsRight(typed, q, level))
+            continue;
+        const std::string line = explainReading(typed, q, level);
+        const std::vector<std::string> wrong = claims::falseClaims(q, level, typed, line);
+        QVERIFY2(wrong.empty(), qPrintable(QString::fromStdString(typed) + ": " + joinedClaims(wrong)));
+        QVERIFY2(QString::fromStdString(line).size() <= int(longestExplanation), line.c_str());
+    }
 }
 
 void TestDiagnosis::rightAnswersGetNoIdea()
