@@ -1,6 +1,8 @@
 #include "explanation.h"
 
 #include "diagnosis.h"
+#include "frenchtext.h"
+#include "ideasentence.h"
 #include "writtennumber.h"
 
 #include "model/decimaltext.h"
@@ -12,9 +14,8 @@
 
 namespace {
 
-// Counts longer than this are said in words; counts this long and more are grouped by three.
+// Counts longer than this are said in words.
 constexpr std::size_t longestCount = 15;
-constexpr std::size_t groupedFrom = 5;
 
 std::size_t characters(std::string_view text)
 {
@@ -57,41 +58,6 @@ std::string difference(const std::string& larger, const std::string& smaller)
     return withoutLeadingZeros(result);
 }
 
-// "15 039": long numbers grouped by three, as French writes them.
-std::string grouped(const std::string& digits)
-{
-    if (digits.size() < groupedFrom)
-        return digits;
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += "\u00A0";
-        text += digits[i];
-    }
-    return text;
-}
-
-std::string count(const std::string& digits, const char* singular, const char* plural)
-{
-    return grouped(digits) + " " + (digits == "0" || digits == "1" ? singular : plural);
-}
-
-std::string count(int n, const char* singular, const char* plural)
-{
-    return count(std::to_string(n), singular, plural);
-}
-
-std::string joined(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == parts.size() ? " et " : ", ";
-        text += parts[i];
-    }
-    return text;
-}
-
 // Compares the typed number with expected minor steps: the sign, and the difference in
 // graduations when the number stands on one.
 struct Comparison {
@@ -131,7 +97,7 @@ std::string spacesItem(const WrittenNumber& number)
         places.emplace_back("au milieu");
     if (number.spacesAtEnd > 0)
         places.emplace_back("à la fin");
-    return (number.spaces() == 1 ? "un espace en trop " : "des espaces en trop ") + joined(places);
+    return (number.spaces() == 1 ? "un espace en trop " : "des espaces en trop ") + listed(places);
 }
 
 } // namespace
@@ -180,7 +146,7 @@ std::optional<std::string> withItems(const std::string& lead, const std::vector<
         std::vector<std::string> parts(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(shown));
         if (const std::size_t others = items.size() - shown; others > 0)
             parts.push_back(others == 1 ? "une autre différence" : std::to_string(others) + " autres différences");
-        const std::string line = lead + joined(parts) + ".";
+        const std::string line = lead + listed(parts) + ".";
         if (fits(line))
             return line;
     }
@@ -194,7 +160,7 @@ std::string distance(const Comparison& comparison)
         return "Votre nombre est " + way + ", et il ne tombe pas sur une graduation de cette droite.";
     if (comparison.graduations->size() > longestCount)
         return "Votre nombre est " + way + " de plus d'un million de milliards de graduations.";
-    return "Votre nombre est " + way + " de " + count(*comparison.graduations, "graduation", "graduations") + ".";
+    return "Votre nombre est " + way + " de " + counted(*comparison.graduations, "graduation", "graduations") + ".";
 }
 
 // A line that follows "Sans le signe -, ": its first word in lower case, A (the point) kept.
@@ -243,140 +209,6 @@ int graduationsOff(int markerLeft, const Question& q)
     return gap < 0 ? -graduations : graduations;
 }
 
-// The pieces of the lines that name an idea.
-struct IdeaWords {
-    const Question& q;
-    Level level;
-    bool placing;
-
-    int places() const { return decimals(level); }
-    std::string value(std::int64_t steps) const { return decimalText(static_cast<std::uint32_t>(steps), places()); }
-    std::string right() const { return abscissaText(q, level); }
-
-    // "3 graduations après 4,1"
-    std::string from(const Reference& r) const
-    {
-        return count(std::abs(r.steps), "graduation", "graduations") + (r.steps > 0 ? " après " : " avant ")
-               + value(r.label);
-    }
-
-    // A reading's line ends with the right value, a placing's with where it stands.
-    std::string ending(const Reference& r) const
-    {
-        return placing ? right() + " est " + from(r) + "." : from(r) + ", c'est " + right() + ".";
-    }
-
-    static std::string placeName(std::size_t place, bool plural)
-    {
-        static const char* const names[] = {"dixième", "centième", "millième", "dix-millième"};
-        return std::string(names[place - 1]) + (plural ? "s" : "");
-    }
-
-    // "0 dixième et 7 centièmes": a decimal part digit by digit, its zeros said or not,
-    // after the parts already there.
-    static std::string byPlace(const std::string& fraction, bool zeros, std::vector<std::string> parts = {})
-    {
-        for (std::size_t i = 0; i < fraction.size(); ++i) {
-            if (zeros || fraction[i] != '0')
-                parts.push_back(std::string(1, fraction[i]) + " " + placeName(i + 1, fraction[i] > '1'));
-        }
-        return joined(parts);
-    }
-
-    std::string rightFraction() const
-    {
-        const std::string text = right();
-        return text.substr(text.find(',') + 1);
-    }
-
-    std::string commaLeftOut(const WrittenNumber& number) const
-    {
-        const std::string text = right();
-        const std::string integer = text.substr(0, text.find(','));
-        return "Sans virgule, " + number.integerDigits + " fait " + count(number.integerPart(), "unité", "unités")
-               + ". Ici il y a "
-               + byPlace(rightFraction(), true, {count(integer, "unité", "unités")}) + frenchColon + text + ".";
-    }
-
-    std::string zero(const WrittenNumber& number) const
-    {
-        return number.integerPart() + "," + number.fractionPart() + ", c'est " + byPlace(number.fractionPart(), false)
-               + "\u00A0; " + right() + ", c'est " + byPlace(rightFraction(), true) + ".";
-    }
-
-    std::string step(bool tooBig) const
-    {
-        return "Une graduation vaut " + decimalText(1, places()) + ", pas "
-               + (tooBig ? decimalText(10, places()) : decimalText(1, places() + 1)) + frenchColon;
-    }
-
-    std::string stepAndZero(bool tooBig, const Reference& r) const
-    {
-        return step(tooBig) + from(r) + ", c'est " + right() + " (" + byPlace(rightFraction(), true) + ").";
-    }
-
-    std::string wholeNumber(const WrittenNumber& number) const
-    {
-        const std::int64_t unit = levelInfo(level).abscissaDivisor;
-        const std::int64_t whole = std::stoll(number.integerPart());
-        const std::string fraction = number.fractionPart();
-        return "Après " + value(whole * unit + unit - 1) + " vient " + std::to_string(whole + 1) + ", pas "
-               + std::to_string(whole) + ",1" + std::string(static_cast<std::size_t>(places()), '0') + frenchColon
-               + std::to_string(whole) + " et " + fraction + " " + placeName(static_cast<std::size_t>(places()), true)
-               + ", c'est " + right() + ".";
-    }
-
-    std::string side(int steps) const { return steps > 0 ? "après" : "avant"; }
-
-    std::string mirror(const Reference& r) const
-    {
-        const std::string where = side(r.steps) + " " + value(r.label) + ", pas " + side(-r.steps) + frenchColon;
-        return placing ? right() + " est " + where + from(r) + "." : "A est " + where + ending(r);
-    }
-
-    std::string mirrorOrLabel(const Reference& r) const
-    {
-        return "Comptez depuis " + value(r.label) + ", vers la " + (r.steps > 0 ? "droite" : "gauche") + frenchColon
-               + ending(r);
-    }
-
-    std::string wrongLabel(const Reference& r, std::int64_t answer) const
-    {
-        return "Comptez depuis " + value(r.label) + ", pas depuis " + value(r.label + answer - q.target) + frenchColon
-               + ending(r);
-    }
-
-    std::string marks(const Reference& r) const
-    {
-        return "Ne comptez pas le trait de " + value(r.label) + frenchColon + ending(r);
-    }
-};
-
-// The sentence naming the answer's idea, or none: the first of the ideas it fits, or two
-// together where one answer fits both.
-std::string ideaSentence(const Diagnosis& d, const Question& q, Level level, bool placing)
-{
-    const IdeaWords words{q, level, placing};
-    const Reference& r = d.reference;
-    const std::int64_t answer = d.tenths ? *d.tenths / 10 : 0;
-    const bool tooBig = d.tenths && *d.tenths == 10 * (std::int64_t{r.label} + 10 * r.steps);
-    if (d.written && d.ideas.has(Idea::comma) && d.written->separator == WrittenNumber::Separator::none)
-        return words.commaLeftOut(*d.written);
-    if (d.ideas.has(Idea::decimalZero))
-        return d.ideas.has(Idea::wrongStep) ? words.stepAndZero(tooBig, r) : words.zero(*d.written);
-    if (d.ideas.has(Idea::wholeNumberDecimals))
-        return words.wholeNumber(*d.written);
-    if (d.ideas.has(Idea::wrongStep))
-        return words.step(tooBig && !placing) + words.ending(r);
-    if (d.ideas.has(Idea::mirror))
-        return d.ideas.has(Idea::wrongLabel) ? words.mirrorOrLabel(r) : words.mirror(r);
-    if (d.ideas.has(Idea::wrongLabel))
-        return words.wrongLabel(r, answer);
-    if (d.ideas.has(Idea::marksNotGaps))
-        return words.marks(r);
-    return {};
-}
-
 } // namespace
 
 std::string readingExplanation(std::string_view typed, std::uint32_t expected, Level level)
@@ -392,7 +224,7 @@ std::string readingExplanation(std::string_view typed, std::uint32_t expected, L
 std::string placingExplanation(int markerLeft, const Question& q)
 {
     const int graduations = graduationsOff(markerLeft, q);
-    return "Votre point A est " + count(std::abs(graduations), "graduation", "graduations")
+    return "Votre point A est " + counted(std::abs(graduations), "graduation", "graduations")
            + (graduations < 0 ? " trop à gauche." : " trop à droite.");
 }
 

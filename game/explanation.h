@@ -32,9 +32,6 @@ std::string explainPlacing(int markerLeft, const Question& q, Level level);
 // au lieu de la virgule", "un espace en trop au début"...
 std::vector<std::string> writingDifferences(const WrittenNumber& number);
 
-// French typography's colon in the new lines: a no-break space before it.
-inline constexpr const char* frenchColon = "\u00A0: ";
-
 // Every line above keeps to this many characters, so that it fits the explanation's width
 // in the design's font (the tests measure them).
 inline constexpr std::size_t longestExplanation = 120;

@@ -1,6 +1,7 @@
 #include "ideanotes.h"
 
 #include "explanation.h"
+#include "frenchtext.h"
 
 std::string_view ideaName(Idea idea)
 {
@@ -36,24 +37,20 @@ std::string probableIdea(const Diagnosis& d)
         WrittenNumber number = *d.written;
         if (number.separator != WrittenNumber::Separator::none)
             number.separator = WrittenNumber::Separator::comma;
-        std::string writing;
-        for (const std::string& item : writingDifferences(number))
-            writing += (writing.empty() ? "" : ", ") + item;
-        if (!writing.empty())
-            parts.push_back(std::string("écriture") + frenchColon + writing);
+        const std::vector<std::string> items = writingDifferences(number);
+        if (!items.empty())
+            parts.push_back(std::string("écriture") + frenchColon + listed(items));
     }
     std::string text;
     for (const std::string& part : parts)
-        text += (text.empty() ? "" : " ; ") + part;
+        text += (text.empty() ? "" : frenchSemicolon) + part;
     return text;
 }
 
 std::vector<std::string> ideasToWorkOn(const IdeaCounts& counts)
 {
     std::vector<std::string> lines;
-    for (const Idea idea : counts.mostFrequentFirst()) {
-        const int n = counts.of(idea);
-        lines.push_back(std::string(ideaName(idea)) + frenchColon + std::to_string(n) + (n == 1 ? " réponse" : " réponses"));
-    }
+    for (const Idea idea : counts.mostFrequentFirst())
+        lines.push_back(std::string(ideaName(idea)) + frenchColon + counted(counts.of(idea), "réponse", "réponses"));
     return lines;
 }

@@ -356,10 +356,10 @@ void TestDiagnosis::teacherNotes_data()
                                            << "idée probable\u00A0: la virgule oubliée ou remplacée (point, espace) et "
                                               "compté les traits au lieu des intervalles";
     QTest::newRow("an idea and the writing") << row("zero left out, a zero at the end")
-                                             << "idée probable\u00A0: un zéro oublié ou ajouté dans la partie décimale ; "
+                                             << "idée probable\u00A0: un zéro oublié ou ajouté dans la partie décimale\u00A0; "
                                                 "écriture\u00A0: un zéro inutile à la fin";
     QTest::newRow("the writing alone") << row("the zero before the comma, and one at the end")
-                                       << "écriture\u00A0: le 0 oublié avant la virgule, un zéro inutile à la fin";
+                                       << "écriture\u00A0: le 0 oublié avant la virgule et un zéro inutile à la fin";
     QTest::newRow("a distance only") << row("four graduations off") << "";
 }
 
