@@ -1,6 +1,7 @@
 #include "diagnosis.h"
 
 #include "model/decimaltext.h"
+#include "model/geometry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -206,6 +207,19 @@ Diagnosis diagnoseAnswer(const Question& q, Level level, std::string_view answer
     if (!tenths || *tenths % 10 != 0)
         return {{}, std::nullopt, std::nullopt, nearestLabel(q)};
     return diagnosePlacing(q, static_cast<int>(*tenths / 10));
+}
+
+std::optional<int> answerLeft(const Diagnosis& d, const Question& q)
+{
+    if (!d.tenths || !d.written || d.written->sign == '-')
+        return std::nullopt;
+    // Graduation j of the line stands at the target's place plus j - (k + 4) minor steps.
+    const std::int64_t off = *d.tenths - 10 * std::int64_t{q.target};
+    const std::int64_t firstDrawn = -10 * std::int64_t{targetStep(q) + 4};
+    const std::int64_t lastDrawn = firstDrawn + 10 * (graduationCount - 1);
+    if (off < firstDrawn || off > lastDrawn)
+        return std::nullopt;
+    return targetLeft(q) + static_cast<int>(off) * minorStepPixels / 10;
 }
 
 void IdeaCounts::add(const IdeaSet& ideas)

@@ -74,6 +74,12 @@ Diagnosis diagnosePlacing(const Question& q, int placed);
 // abscissa of the graduation A was validated on.
 Diagnosis diagnoseAnswer(const Question& q, Level level, std::string_view answer);
 
+// Where a reading's answer falls on the question's line, for a marker beside the right one:
+// the left such a marker has (as targetLeft gives it for the right value), to a tenth of a
+// graduation. None for a right answer, a text that is no number, a number with the sign -,
+// or one beyond the line's drawn graduations.
+std::optional<int> answerLeft(const Diagnosis& d, const Question& q);
+
 // How often each idea showed in a series.
 struct IdeaCounts {
     std::array<int, ideaCount> counts{};

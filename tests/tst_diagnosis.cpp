@@ -120,6 +120,8 @@ private slots:
     void writingBesideAWrongValue_data();
     void writingBesideAWrongValue();
     void anyTextGetsATrueLineThatFits();
+    void answerFallsOnTheLine_data();
+    void answerFallsOnTheLine();
     void rightAnswersGetNoIdea();
     void simulatedPupils_data();
     void simulatedPupils();
@@ -213,6 +215,39 @@ void TestDiagnosis::anyTextGetsATrueLineThatFits()
         QVERIFY2(wrong.empty(), qPrintable(QString::fromStdString(typed) + ": " + joinedClaims(wrong)));
         QVERIFY2(QString::fromStdString(line).size() <= int(longestExplanation), line.c_str());
     }
+}
+
+void TestDiagnosis::answerFallsOnTheLine_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("offset");    // from the right value's marker; none: -1000
+    // 5,2 on the line labelled 4, 5, 6, 7 stands on graduation 16 of the 44 drawn, 4 on
+    // graduation 4: 3,6 is the first drawn, 7,9 the last.
+    QTest::newRow("the other side of 5") << "4,8" << -80;
+    QTest::newRow("written with a point") << "4.8" << -80;
+    QTest::newRow("with a sign +") << "+6,2" << 200;
+    QTest::newRow("between two graduations") << "5,25" << 10;
+    QTest::newRow("the first graduation drawn") << "3,6" << -320;
+    QTest::newRow("the last graduation drawn") << "7,9" << 540;
+    QTest::newRow("before the first graduation drawn") << "3,5" << -1000;
+    QTest::newRow("after the last graduation drawn") << "8" << -1000;
+    QTest::newRow("the comma left out") << "52" << -1000;
+    QTest::newRow("a sign -") << "-5,2" << -1000;
+    QTest::newRow("no number") << "cinq" << -1000;
+}
+
+void TestDiagnosis::answerFallsOnTheLine()
+{
+    // A reading's answer is shown where it falls on the line, as the right value's marker is,
+    // when it falls on the drawn line at all.
+    QFETCH(QString, typed);
+    QFETCH(int, offset);
+    const Question q{0, 0, 4, 52};
+    const std::optional<int> left = answerLeft(diagnoseReading(q, Level::tenths, typed.toStdString()), q);
+    if (offset == -1000)
+        QVERIFY(!left);
+    else
+        QCOMPARE(left, std::optional<int>(targetLeft(q) + offset));
 }
 
 void TestDiagnosis::rightAnswersGetNoIdea()
