@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/series.h"
+
 #include <string>
 #include <string_view>
 
@@ -41,9 +43,9 @@ std::string questionCaption(int index);
 std::string scoreCaption(int score);
 
 // The final message: the described sentence, then, with the aids, a line that depends on
-// the score.
-std::string finalMessage(int score, bool aids);
-std::string encouragement(int score);
+// the score, and for a high one on what the series asked (read, place or both).
+std::string finalMessage(int score, bool aids, QuestionKinds kinds = QuestionKinds::mixed);
+std::string encouragement(int score, QuestionKinds kinds);
 
 // The help that "?" and F1 open.
 std::string_view helpMessage();

@@ -580,7 +580,7 @@ void GameController::nextOrFinish()
 {
     if (m_state.questionIndex >= questionsPerSeries) {
         m_view.seriesFinished(m_state.report, sessionMilliseconds());
-        tell(finalMessage(m_state.score, m_settings.aids), AfterMessage::endOfSeries);
+        tell(finalMessage(m_state.score, m_settings.aids, m_settings.kinds), AfterMessage::endOfSeries);
         return;
     }
     ++m_state.questionIndex;

@@ -25,8 +25,6 @@ bool isNewValue(const Series& series, int i, int j)
     return true;
 }
 
-namespace {
-
 std::uint8_t drawPlacement(RandomSource& random, QuestionKinds kinds)
 {
     switch (kinds) {
@@ -37,22 +35,24 @@ std::uint8_t drawPlacement(RandomSource& random, QuestionKinds kinds)
     return randomFrom(random, 2, 0) != 0 ? 1 : 0;
 }
 
-} // namespace
+void drawPosition(Question& q, Level level, RandomSource& random)
+{
+    q.firstMajor = randomFrom(random, levelInfo(level).majorRange, 1);
+    const auto base = static_cast<std::uint16_t>(10 * q.firstMajor - (q.shift + 4));
+    do {
+        q.target = static_cast<std::uint16_t>(randomFrom(random, 43, 1) + base);
+    } while (q.target % 10 == 0);
+}
 
 void makeSeries(Series& series, Level level, RandomSource& random, QuestionKinds kinds)
 {
-    const std::uint16_t majorRange = levelInfo(level).majorRange;
     for (int i = 1; i <= questionsPerSeries; ++i) {
         Question& q = series[i];
         // The kind and the shift are drawn once; a duplicate target redraws only the rest.
         q.placement = drawPlacement(random, kinds);
         q.shift = static_cast<std::uint8_t>(randomFrom(random, 5, 0));
         do {
-            q.firstMajor = randomFrom(random, majorRange, 1);
-            const auto base = static_cast<std::uint16_t>(10 * q.firstMajor - (q.shift + 4));
-            do {
-                q.target = static_cast<std::uint16_t>(randomFrom(random, 43, 1) + base);
-            } while (q.target % 10 == 0);
+            drawPosition(q, level, random);
         } while (!isNewValue(series, i, i - 1));
     }
 }

@@ -45,6 +45,12 @@ bool isNewValue(const Series& series, int i, int j);
 // Which kinds of question a series holds: both, drawn one in two, or one kind only.
 enum class QuestionKinds : std::uint8_t { mixed, placing, reading };
 
+// A question's kind, drawn one in two for a mixed series; a series of one kind draws nothing.
+std::uint8_t drawPlacement(RandomSource& random, QuestionKinds kinds);
+
+// Draws the question's first major and a target off the major ticks, for its shift.
+void drawPosition(Question& q, Level level, RandomSource& random);
+
 // Draws ten questions for level (1..3) with pairwise different targets. A series of one
 // kind draws no kind at all, so its shifts and targets follow the same draws as ever.
 void makeSeries(Series& series, Level level, RandomSource& random, QuestionKinds kinds = QuestionKinds::mixed);

@@ -27,6 +27,9 @@ private slots:
     void messagePlaceClearOfTheLine_data();
     void messagePlaceClearOfTheLine();
     void newControlsCoverNoOther();
+    void finalPraiseNamesWhatWasAsked_data();
+    void finalPraiseNamesWhatWasAsked();
+    void helpCountsTheJarAsDrawn();
 };
 
 void TestAids::messagePlaceClearOfTheLine_data()
@@ -68,6 +71,45 @@ void TestAids::newControlsCoverNoOther()
                                 + QString::fromUtf8(row.name.data(), row.name.size())));
         }
     }
+}
+
+void TestAids::finalPraiseNamesWhatWasAsked_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<QString>("praise");
+    const auto kind = [](QuestionKinds kinds) { return int(kinds); };
+    QTest::newRow("both kinds") << 9 << kind(QuestionKinds::mixed)
+                                << "Bravo ! Vous savez très bien lire et placer les nombres décimaux.";
+    QTest::newRow("readings only") << 8 << kind(QuestionKinds::reading) << "Bravo ! Vous savez très bien lire les nombres décimaux.";
+    QTest::newRow("placings only") << 10 << kind(QuestionKinds::placing)
+                                   << "Bravo ! Vous savez très bien placer les nombres décimaux.";
+    QTest::newRow("middle band, readings only") << 6 << kind(QuestionKinds::reading)
+                                                << "C'est bien ! Avec encore un peu d'entraînement, ce sera parfait.";
+}
+
+void TestAids::finalPraiseNamesWhatWasAsked()
+{
+    // The final praise names only what the series asked: a reading-only series was no placing.
+    // Without the aids the final message is the described one, whatever the kinds.
+    QFETCH(int, score);
+    QFETCH(int, kinds);
+    QFETCH(QString, praise);
+    const std::string described = "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
+    QCOMPARE(QString::fromStdString(finalMessage(score, true, static_cast<QuestionKinds>(kinds))),
+             QString::fromStdString(described) + "\n" + praise);
+    QCOMPARE(finalMessage(score, false, static_cast<QuestionKinds>(kinds)), described);
+}
+
+void TestAids::helpCountsTheJarAsDrawn()
+{
+    // The jar shows a mark at the top of each point's step, the last one its rim: the help
+    // counts the marks a pupil sees on its side and names the rim for the last point.
+    static_assert(jarMarks == 10, "the help counts nine marks on the jar's sides");
+    const std::string help(helpMessage());
+    QVERIFY(help.find("neuf traits") != std::string::npos);
+    QVERIFY(help.find("bord") != std::string::npos);
+    QVERIFY(help.find("dix traits") == std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestAids)

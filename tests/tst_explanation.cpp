@@ -61,7 +61,9 @@ void TestExplanation::typedText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("as typed") << " 13,170" << "Vous avez écrit :  13,170";
+    QTest::newRow("as typed") << "13,170" << "Vous avez écrit : 13,170";
+    QTest::newRow("a space shown") << " 13,170" << "Vous avez écrit : ·13,170 (·\u00A0: un espace)";
+    QTest::newRow("spaces of all kinds shown") << "1 3,17\u00A0" << "Vous avez écrit : 1·3,17· (·\u00A0: un espace)";
     QTest::newRow("nothing") << "" << "Vous avez écrit : ";
     QTest::newRow("24 characters kept") << QString(24, u'7') << "Vous avez écrit : " + QString(24, u'7');
     QTest::newRow("longer, cut") << QString(10000, u'7') << "Vous avez écrit : " + QString(24, u'7') + u'…';
@@ -71,7 +73,8 @@ void TestExplanation::typedText_data()
 
 void TestExplanation::typedText()
 {
-    // The correction recalls the pupil's own text, cut when long, never inside a character.
+    // The correction recalls the pupil's own text, cut when long, never inside a character,
+    // every space drawn so that one at either end shows.
     QFETCH(QString, typed);
     QFETCH(QString, caption);
     QCOMPARE(QString::fromStdString(typedCaption(typed.toStdString())), caption);

@@ -2,7 +2,9 @@
 // (Emscripten, run under Node): the rules that decide a pupil's score must hold there
 // exactly as on the desktop. Plain C++: Qt Test is not available under Emscripten; the
 // controller is driven through the desktop tests' own window-less fake.
+#include "diagnosiscases.h"
 #include "explanationcases.h"
+#include "explanationclaims.h"
 #include "fakeview.h"
 #include "phases.h"
 #include "placementcases.h"
@@ -192,6 +194,20 @@ void explanations()
     }
 }
 
+// A wrong answer's probable idea and the line that names it, as the desktop's table has
+// them, and what each line claims holds.
+void diagnoses()
+{
+    for (const DiagnosisCase& test : diagnosisCases) {
+        check(diagnoseAnswer(test.question, test.level, test.answer).ideas == test.ideas,
+              std::string("idea diagnosed: ") + test.name);
+        const std::string line = explanationFor(test.question, test.level, test.answer);
+        check(line == test.line, std::string("idea explained: ") + test.name + ": " + line);
+        for (const std::string& claim : claims::falseClaims(test.question, test.level, test.answer, line))
+            check(false, std::string(test.name) + ": " + claim);
+    }
+}
+
 // A whole series at every level, all right, all wrong and mixed: the score, the jar, the
 // messages and the phase table after every step, on the described screens (aides=non).
 void wholeSeries()
@@ -291,6 +307,7 @@ int main()
     geometry();
     decimals();
     explanations();
+    diagnoses();
     wholeSeries();
     imprecisePlacement();
     placement();
