@@ -243,7 +243,7 @@ std::string explainPlacing(int markerLeft, const Question& q, Level level)
     return sentence.empty() ? placingExplanation(markerLeft, q) : sentence;
 }
 
-std::string typedCaption(std::string_view typed)
+std::size_t typedShownLength(std::string_view typed)
 {
     // A long text is cut, on a character's first byte, so that the line keeps to its place.
     std::size_t end = typed.size();
@@ -252,6 +252,12 @@ std::string typedCaption(std::string_view typed)
         while (end > 0 && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80)
             --end;
     }
+    return end;
+}
+
+std::string typedCaption(std::string_view typed)
+{
+    const std::size_t end = typedShownLength(typed);
     // A space at either end would not show: each is drawn as a mark.
     const ShownSpaces shown = showSpaces(typed.substr(0, end));
     return "Vous avez écrit : " + shown.text + (end < typed.size() ? "…" : "")

@@ -40,3 +40,5 @@ inline constexpr std::size_t longestExplanation = 120;
 // it is longer than this. Spaces show as a mark, explained after the text.
 inline constexpr std::size_t longestTypedShown = 24;
 std::string typedCaption(std::string_view typed);
+// How many bytes of the typed text the caption recalls.
+std::size_t typedShownLength(std::string_view typed);

@@ -33,22 +33,52 @@ bool applyLevels(Settings& settings, std::string_view value)
     return true;
 }
 
-// In the order of QuestionKinds.
+// Teachers type the values without accents; typed with them, they are the same values.
+std::string withoutAccents(std::string_view value)
+{
+    static constexpr std::array<std::pair<std::string_view, char>, 13> accented{{
+        {"à", 'a'}, {"â", 'a'}, {"ç", 'c'}, {"é", 'e'}, {"è", 'e'}, {"ê", 'e'}, {"ë", 'e'},
+        {"î", 'i'}, {"ï", 'i'}, {"ô", 'o'}, {"ù", 'u'}, {"û", 'u'}, {"ü", 'u'},
+    }};
+    std::string plain;
+    while (!value.empty()) {
+        const auto found = std::find_if(accented.begin(), accented.end(),
+                                        [&](const auto& letter) { return value.starts_with(letter.first); });
+        plain += found == accented.end() ? value[0] : found->second;
+        value.remove_prefix(found == accented.end() ? 1 : found->first.size());
+    }
+    return plain;
+}
+
+// The choices are listed in the order of the setting's enumeration.
+template <typename Choice, typename Field = Choice>
+bool applyChoice(std::span<const SettingChoice> choices, std::string_view value, Field& field)
+{
+    const std::string plain = withoutAccents(value);
+    const auto found = std::find_if(choices.begin(), choices.end(),
+                                    [&](const SettingChoice& choice) { return choice.value == plain; });
+    if (found == choices.end())
+        return false;
+    field = static_cast<Choice>(found - choices.begin());
+    return true;
+}
+
 constexpr std::array<SettingChoice, 3> kindChoices{{
     {"melange", "des deux sortes, mélangées"},
     {"placer", "à placer seulement"},
     {"lire", "à lire seulement"},
 }};
 
-bool applyKinds(Settings& settings, std::string_view value)
-{
-    const auto found = std::find_if(kindChoices.begin(), kindChoices.end(),
-                                    [&](const SettingChoice& choice) { return choice.value == value; });
-    if (found == kindChoices.end())
-        return false;
-    settings.kinds = static_cast<QuestionKinds>(found - kindChoices.begin());
-    return true;
-}
+constexpr std::array<SettingChoice, 3> readAloudChoices{{
+    {"bouton", "sur demande\u00A0: le bouton «\u00A0Écouter\u00A0» et la touche L (par défaut avec les aides)"},
+    {"auto", "chaque question et chaque correction, dès qu'elles s'affichent"},
+    {"non", "jamais (par défaut sans les aides)"},
+}};
+
+constexpr std::array<SettingChoice, 2> numberReadingChoices{{
+    {"unites", "comme en classe\u00A0: 4,835 se dit «\u00A0quatre unités et huit cent trente-cinq millièmes\u00A0»"},
+    {"virgule", "avec le mot virgule\u00A0: 4,835 se dit «\u00A0quatre virgule huit cent trente-cinq\u00A0»"},
+}};
 
 // Read aloud or copied from the board, a code is the same in either case.
 bool applyCode(Settings& settings, std::string_view value)
@@ -76,10 +106,11 @@ constexpr std::array<SettingChoice, 3> levelChoices{{
 constexpr std::array<SettingChoice, 2> quitChoices{{{"oui", "montré"}, {"non", "caché"}}};
 constexpr std::array<SettingChoice, 2> aidsChoices{{{"oui", "oui"}, {"non", "non"}}};
 
-constexpr std::array<SettingInfo, 5> infos{{
+constexpr std::array<SettingInfo, 7> infos{{
     {levelsSetting, "Niveaux proposés à l'élève", "1, 2, 3 ou plusieurs séparés par des virgules (par exemple 1,3)",
      "1,2,3", levelChoices, true, applyLevels},
-    {"questions", "Questions posées", "melange, placer ou lire", "melange", kindChoices, false, applyKinds},
+    {"questions", "Questions posées", "melange, placer ou lire", "melange", kindChoices, false,
+     [](Settings& settings, std::string_view value) { return applyChoice<QuestionKinds>(kindChoices, value, settings.kinds); }},
     {"serie", "Code de série : la même série de dix questions pour toute la classe",
      "un code de 1 à 12 lettres ou chiffres (par exemple CM2B)", "aucun, une série nouvelle à chaque fois", {},
      false, applyCode},
@@ -87,6 +118,15 @@ constexpr std::array<SettingInfo, 5> infos{{
      quitChoices, false, [](Settings& settings, std::string_view value) { return applyYesNo(settings.quitShown, value); }},
     {"aides", "Aides à l'apprentissage", "oui ou non", "oui", aidsChoices, false,
      [](Settings& settings, std::string_view value) { return applyYesNo(settings.aids, value); }},
+    {"lecture", "Lecture à voix haute des textes, des nombres et des corrections", "bouton, auto ou non",
+     "bouton avec les aides, non sans les aides", readAloudChoices, false,
+     [](Settings& settings, std::string_view value) {
+         return applyChoice<ReadAloud>(readAloudChoices, value, settings.readAloud);
+     }},
+    {"lecture-nombres", "Lecture à voix haute des nombres décimaux", "unites ou virgule", "unites",
+     numberReadingChoices, false, [](Settings& settings, std::string_view value) {
+         return applyChoice<NumberReading>(numberReadingChoices, value, settings.numberReading);
+     }},
 }};
 
 std::string namesList()
@@ -136,6 +176,11 @@ Level Settings::onlyLevel() const
         return Level::none;
     const auto offered = std::find(levels.begin(), levels.end(), true) - levels.begin();
     return static_cast<Level>(offered + 1);
+}
+
+ReadAloud Settings::readAloudMode() const
+{
+    return readAloud.value_or(aids ? ReadAloud::button : ReadAloud::off);
 }
 
 std::span<const SettingInfo> settingInfos()

@@ -2,14 +2,20 @@
 
 #include "model/level.h"
 #include "model/series.h"
+#include "numberwords.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// What is read aloud: on the pupil's demand (the "Écouter" button and its key), each
+// question and correction as it appears, or nothing.
+enum class ReadAloud : std::uint8_t { button, automatic, off };
 
 // How a teacher shapes the exercise for a class. The defaults give the plain program.
 struct Settings {
@@ -18,10 +24,16 @@ struct Settings {
     std::string code;                               // series code; empty: a new series each time
     bool quitShown = true;
     bool aids = true;
+    // Unset unless the teacher sets it, so that aides=non adds nothing the teacher did not ask
+    // for: readAloudMode() decides.
+    std::optional<ReadAloud> readAloud;
+    NumberReading numberReading = NumberReading::units;
 
     bool offers(Level level) const { return levels[static_cast<std::size_t>(level) - 1]; }
     // The level when it is the only one offered, else Level::none.
     Level onlyLevel() const;
+    // The teacher's choice, else the button with the aids and nothing without them.
+    ReadAloud readAloudMode() const;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -12,6 +12,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt
 # zip and unzip for the release's archive.
 test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian
                man-db python3 zip unzip poppler-utils)
+test_packages+=(espeak-ng)  # a real engine says the sentences the game composes
 
 # How long apt-get waits for another install (the automatic updates of a fresh desktop, say).
 package_lock_minutes=5

@@ -49,11 +49,26 @@ inline Settings withoutAids()
     return settings;
 }
 
+inline Settings withReadAloud(ReadAloud mode, bool aids = true)
+{
+    Settings settings;
+    settings.readAloud = mode;
+    settings.aids = aids;
+    return settings;
+}
+
+inline Settings withNumberReading(NumberReading reading)
+{
+    Settings settings;
+    settings.numberReading = reading;
+    return settings;
+}
+
 inline const std::string refused = " n'est pas accepté";
 inline const std::string levelValues =
     " ; valeurs possibles : 1, 2, 3 ou plusieurs séparés par des virgules (par exemple 1,3).";
 inline const std::string codeValues = " ; valeurs possibles : un code de 1 à 12 lettres ou chiffres (par exemple CM2B).";
-inline const std::string unknownTail = " : les réglages sont niveaux, questions, serie, quitter et aides.";
+inline const std::string unknownTail = " : les réglages sont niveaux, questions, serie, quitter, aides, lecture et lecture-nombres.";
 
 inline const std::vector<SettingsCase> settingsCases{
     {"nothing: the plain program", "", Settings{}, ""},
@@ -72,6 +87,14 @@ inline const std::vector<SettingsCase> settingsCases{
     {"Quitter hidden", "quitter=non", withoutQuit(), ""},
     {"Quitter shown", "quitter=oui", Settings{}, ""},
     {"no aids", "aides=non", withoutAids(), ""},
+    {"both kinds, with its accent", "questions=m%C3%A9lange", Settings{}, ""},
+    {"read on demand", "lecture=bouton", withReadAloud(ReadAloud::button), ""},
+    {"read as it appears", "lecture=auto", withReadAloud(ReadAloud::automatic), ""},
+    {"never read", "lecture=non", withReadAloud(ReadAloud::off), ""},
+    {"read without the aids", "aides=non&lecture=bouton", withReadAloud(ReadAloud::button, false), ""},
+    {"numbers read in units", "lecture-nombres=unites", Settings{}, ""},
+    {"units with their accent", "lecture-nombres=unit%C3%A9s", Settings{}, ""},
+    {"numbers read with virgule", "lecture-nombres=virgule", withNumberReading(NumberReading::comma), ""},
     {"level 4", "niveaux=4", Settings{}, "Réglage niveaux : « 4 »" + refused + levelValues},
     {"level 0 among good ones", "niveaux=1,0", Settings{}, "Réglage niveaux : « 1,0 »" + refused + levelValues},
     {"no level", "niveaux=", Settings{}, "Réglage niveaux : valeur vide" + levelValues},
@@ -86,6 +109,11 @@ inline const std::vector<SettingsCase> settingsCases{
      "Réglage quitter : « 1 » n'est pas accepté ; valeurs possibles : oui ou non."},
     {"aides neither yes nor no", "aides=peut-etre", Settings{},
      "Réglage aides : « peut-etre » n'est pas accepté ; valeurs possibles : oui ou non."},
+    {"lecture in capitals", "lecture=Auto", Settings{},
+     "Réglage lecture : « Auto » n'est pas accepté ; valeurs possibles : bouton, auto ou non."},
+    {"lecture empty", "lecture=", Settings{}, "Réglage lecture : valeur vide ; valeurs possibles : bouton, auto ou non."},
+    {"numbers read another way", "lecture-nombres=chiffres", Settings{},
+     "Réglage lecture-nombres : « chiffres » n'est pas accepté ; valeurs possibles : unites ou virgule."},
     {"an unknown name", "couleur=rouge", Settings{}, "Réglage inconnu « couleur »" + unknownTail},
     {"a name without a value", "niveaux", Settings{}, "Réglage niveaux : valeur vide" + levelValues},
     {"a bad one after good ones: the defaults", "niveaux=2&questions=lire&level=2", Settings{},

@@ -17,6 +17,8 @@ private slots:
     void seedIsFnv1a();
     void onlyLevel_data();
     void onlyLevel();
+    void readAloudFollowsAids_data();
+    void readAloudFollowsAids();
 };
 
 void TestSettings::parsesQuery_data()
@@ -71,6 +73,28 @@ void TestSettings::onlyLevel()
     QFETCH(int, only);
     const ParsedSettings parsed = parseSettings({{"niveaux", levels.toStdString()}});
     QCOMPARE(static_cast<int>(parsed.settings.onlyLevel()), only);
+}
+
+void TestSettings::readAloudFollowsAids_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("nothing set: the button") << "" << int(ReadAloud::button);
+    QTest::newRow("no aids: nothing read") << "aides=non" << int(ReadAloud::off);
+    QTest::newRow("no aids, the button asked for") << "aides=non&lecture=bouton" << int(ReadAloud::button);
+    QTest::newRow("no aids, read as it appears") << "lecture=auto&aides=non" << int(ReadAloud::automatic);
+    QTest::newRow("aids, never read") << "lecture=non" << int(ReadAloud::off);
+}
+
+void TestSettings::readAloudFollowsAids()
+{
+    // Reading aloud is an aid: the button comes with the aids, and without them only when
+    // the teacher asks for it.
+    QFETCH(QString, query);
+    QFETCH(int, mode);
+    const ParsedSettings parsed = parseSettings(queryPairs(query.toStdString()));
+    QVERIFY(parsed.error.empty());
+    QCOMPARE(int(parsed.settings.readAloudMode()), mode);
 }
 
 QTEST_APPLESS_MAIN(TestSettings)

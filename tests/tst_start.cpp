@@ -83,7 +83,8 @@ void TestStart::settingsAreCheckedFirst_data()
     QTest::newRow("a bad option") << QStringList{"--niveaux=4"} << QByteArray() << 2 << badLevel;
     QTest::newRow("an unknown option") << QStringList{"--couleur=rouge"} << QByteArray() << 2
                                        << QStringLiteral("virgolande : Réglage inconnu « couleur » : les réglages sont "
-                                                         "niveaux, questions, serie, quitter et aides.\n");
+                                                         "niveaux, questions, serie, quitter, aides, lecture et "
+                                                         "lecture-nombres.\n");
     QTest::newRow("a bad value in the school's file") << QStringList() << QByteArray("niveaux=4\n") << 2 << badLevel;
     QTest::newRow("the file's bad value overridden") << QStringList{"--niveaux=2"} << QByteArray("niveaux=4\n") << 1
                                                      << noDisplay;

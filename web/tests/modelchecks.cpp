@@ -6,14 +6,19 @@
 #include "explanationcases.h"
 #include "explanationclaims.h"
 #include "fakeview.h"
+#include "numberwordscases.h"
 #include "phases.h"
 #include "placementcases.h"
+#include "pupiltexts.h"
 #include "scriptedrandom.h"
 #include "seeds.h"
 #include "settingscases.h"
+#include "speechcases.h"
 
 #include "game/explanation.h"
 #include "game/gamecontroller.h"
+#include "game/numberwords.h"
+#include "game/speech.h"
 #include "model/decimaltext.h"
 #include "model/geometry.h"
 #include "model/random.h"
@@ -275,6 +280,40 @@ void settings()
     }
 }
 
+// Numbers and texts said in words, as the desktop's tables have them; every text of a
+// series at every level said without a digit or a sign an engine would spell.
+void speech()
+{
+    for (const NumberWordsCase& test : numberWordsCases) {
+        check(numberWords(test.written, NumberReading::units) == test.units, std::string("in units: ") + test.written);
+        check(numberWords(test.written, NumberReading::comma) == test.comma, std::string("with virgule: ") + test.written);
+    }
+    for (const FeminineCase& test : feminineCases) {
+        check(numberWords(test.written, NumberReading::units, Gender::feminine) == test.words,
+              std::string("feminine: ") + test.written);
+    }
+    for (const SpokenCase& test : spokenCases)
+        check(spokenText(test.shown, test.reading) == test.spoken, std::string("spoken: ") + test.name);
+    for (const SpokenCase& test : typedCases)
+        check(spokenTypedCaption(test.shown, test.reading) == test.spoken, std::string("typed, spoken: ") + test.name);
+    for (Level level : levels) {
+        RandomEngine random(1);
+        Series series;
+        makeSeries(series, level, random);
+        const PupilTexts texts = pupilTexts(series, level);
+        for (NumberReading reading : {NumberReading::units, NumberReading::comma}) {
+            for (const std::string& shown : texts.shown) {
+                const std::string said = spokenText(shown, reading);
+                check(unsaidCharacter(said).empty(), levelName(level) + ": \"" + said + "\" in words alone");
+            }
+            for (const std::string& typed : texts.typed) {
+                const std::string said = spokenTypedCaption(typed, reading);
+                check(unsaidCharacter(said).empty(), levelName(level) + ": \"" + said + "\" in words alone");
+            }
+        }
+    }
+}
+
 } // namespace
 
 // How a pupil's hand moves A, the double click, a finger's reach: the desktop's very tables.
@@ -312,6 +351,7 @@ int main()
     imprecisePlacement();
     placement();
     settings();
+    speech();
     std::printf("%d checks, %d failed\n", checks, failures);
     return failures == 0 ? 0 : 1;
 }

@@ -29,7 +29,8 @@ const starts = [
       + 'plusieurs séparés par des virgules (par exemple 1,3).' },
   { settings: 'couleur=rouge', visible: ['aide', 'asklevel', 'level1', 'level2', 'level3', 'quit', 'welcome'],
     phase: 'choosingLevel',
-    error: 'Réglage inconnu « couleur » : les réglages sont niveaux, questions, serie, quitter et aides.' },
+    error: 'Réglage inconnu « couleur » : les réglages sont niveaux, questions, serie, quitter, aides, lecture et '
+      + 'lecture-nombres.' },
 ];
 
 for (const start of starts) {

@@ -20,6 +20,9 @@ const choices = [
   { name: 'two levels, reading only, no aids',
     steps: [['uncheck', box('niveaux', 2)], ['check', box('questions', 'lire')], ['check', box('aides', 'non')]],
     query: 'niveaux=1,3&questions=lire&aides=non' },
+  { name: 'read aloud as it appears, numbers with virgule',
+    steps: [['check', box('lecture', 'auto')], ['check', box('lecture-nombres', 'virgule')]],
+    query: 'lecture=auto&lecture-nombres=virgule' },
   { name: 'a choice changed and changed back',
     steps: [['check', box('questions', 'lire')], ['check', box('questions', 'melange')]], query: '' },
 ];
