@@ -20,9 +20,10 @@ namespace {
 // Pictures are painted on every repaint of their control: describe each one once.
 const Drawing& drawingOf(Artwork artwork)
 {
-    static const std::array<Drawing, 4> drawings{
+    static const std::array<Drawing, 6> drawings{
         artworkDrawing(Artwork::line), artworkDrawing(Artwork::tick),
         artworkDrawing(Artwork::marker), artworkDrawing(Artwork::correctionMarker),
+        artworkDrawing(Artwork::answerMarker), artworkDrawing(Artwork::speaker),
     };
     return drawings[static_cast<std::size_t>(artwork)];
 }

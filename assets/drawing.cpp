@@ -16,6 +16,11 @@ constexpr int tickHeight = 50;
 constexpr int markerWidth = 20;
 constexpr int markerHeight = 50;
 constexpr int iconSide = 32;
+constexpr int answerMarkerHeight = 16;
+constexpr int speakerWidth = 26;
+constexpr int speakerHeight = 24;
+// The pupil's own answer, beside the right one in red: a blue as deep as the slider's thumb.
+constexpr Rgb answerBlue{0x1f, 0x5f, 0xbf};
 
 // The axis is two pixels thick, centred on y = 9.
 constexpr int axisTop = 8;
@@ -124,6 +129,15 @@ Drawing markerDrawing(Rgb ink)
     return drawing;
 }
 
+// A loudspeaker and two waves coming out of it.
+Drawing speakerDrawing()
+{
+    return {speakerWidth, speakerHeight,
+            {rectangle(black, 2, 9, 5, 6), polygon(black, {{7, 9}, {13, 4}, {13, 20}, {7, 15}}),
+             polygon(black, {{16, 8}, {18, 8}, {20, 12}, {18, 16}, {16, 16}, {18, 12}}),
+             polygon(black, {{19, 5}, {21, 5}, {24, 12}, {21, 19}, {19, 19}, {22, 12}})}};
+}
+
 // A wheel of eight flat-coloured slices around the centre.
 Drawing patternDrawing()
 {
@@ -154,6 +168,12 @@ Drawing artworkDrawing(Artwork artwork)
         return markerDrawing(black);
     case Artwork::correctionMarker:
         return markerDrawing(pureRed);
+    case Artwork::answerMarker:
+        // A triangle above the line pointing down at the graduation, its tip over the cross's centre.
+        return {markerWidth, answerMarkerHeight,
+                {polygon(answerBlue, {{3, 0}, {17, 0}, {crossCentre, answerMarkerHeight - 3}})}};
+    case Artwork::speaker:
+        return speakerDrawing();
     }
     return {};
 }

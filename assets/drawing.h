@@ -6,7 +6,7 @@
 // The exercise pictures and the icons as plain shapes in design pixels, without any
 // toolkit, so that every view paints the same drawings: QPainter on the desktop,
 // a canvas on the web page. Where no shape lies the picture is transparent.
-enum class Artwork { line, tick, marker, correctionMarker };
+enum class Artwork { line, tick, marker, correctionMarker, answerMarker, speaker };
 
 struct Rgb {
     std::uint8_t red;
@@ -39,7 +39,7 @@ struct Drawing {
     std::vector<Shape> shapes;
 };
 
-// Line 900 x 20, tick 5 x 50, markers 20 x 50.
+// Line 900 x 20, tick 5 x 50, markers 20 x 50, the answer's marker 20 x 16, the loudspeaker 26 x 24.
 Drawing artworkDrawing(Artwork artwork);
 
 // 32 x 32 abstract pattern for the window's frame.

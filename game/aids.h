@@ -37,15 +37,25 @@ inline constexpr DesignRect messagePlace{112, 416, 800, 296};
 inline constexpr DesignRect refusalPlace{56, 58, 912, 17};
 inline constexpr int refusalTextPixels = 14;
 
-// "Question 3 sur 10".
-std::string questionCaption(int index);
+// "Question 3 sur 10", of a series of `of` questions.
+std::string questionCaption(int index, int of = questionsPerSeries);
 // The number beside the jar: "7 / 10".
-std::string scoreCaption(int score);
+std::string scoreCaption(int score, int of = questionsPerSeries);
+
+// How a series ended, for its final message.
+struct SeriesEnd {
+    int score;
+    int of = questionsPerSeries;
+    QuestionKinds kinds = QuestionKinds::mixed;
+    // A practice on the pupil's mistakes is offered next.
+    bool practiceOffered = false;
+};
 
 // The final message: the described sentence, then, with the aids, a line that depends on
-// the score, and for a high one on what the series asked (read, place or both).
-std::string finalMessage(int score, bool aids, QuestionKinds kinds = QuestionKinds::mixed);
-std::string encouragement(int score, QuestionKinds kinds);
+// the score, and for a high one on what the series asked (read, place or both), and the
+// practice offered when it is.
+std::string finalMessage(const SeriesEnd& end, bool aids);
+std::string encouragement(const SeriesEnd& end);
 
-// The help that "?" and F1 open.
-std::string_view helpMessage();
+// The help that "?" and F1 open; where the window reads aloud, it says how.
+std::string helpMessage(bool readAloud = false);

@@ -7,10 +7,10 @@ enum class Control : std::uint8_t {
     dg, g01, g02, g03, g04, welcome, pt, consigne, indic, absc,
     l01, l02, l03, l04, Label1, pt2, preciz, Label2, asklevel, level1,
     level2, level3, depart, potard, valid, ok, jarre, quit, rep, serie,
-    numero, note, aide, ecrit, explication, detail,
+    numero, note, aide, ecrit, explication, detail, votre, erreurs, ecouter,
 };
 
-inline constexpr int controlCount = static_cast<int>(Control::detail) + 1;
+inline constexpr int controlCount = static_cast<int>(Control::ecouter) + 1;
 
 // Colour of the precision disc preciz: the only record of whether point A stood on a
 // graduation when it last moved.

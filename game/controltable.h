@@ -1,10 +1,12 @@
 #pragma once
 
 #include "control.h"
+#include "practice.h"
 #include "assets/drawing.h"
 #include "model/level.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,6 +86,12 @@ inline constexpr std::array<ControlRow, controlCount> controlTable = [] {
         {Control::explication, "explication", label, 56, 536, 900, 23, "", "", false},
         // The last series' report, offered beside the level choice once a series has ended.
         {Control::detail, "detail", button, 424, 160, 145, 33, "Voir le détail", "", false},
+        // With the aids: the pupil's reading where it falls on the line, above it, during a
+        // correction; the practice on the pupil's mistakes, offered under the report; and the
+        // loudspeaker beside the question, which reads what the window shows.
+        {Control::votre, "votre", image, 30, 326, 20, 16, "", "", false},
+        {Control::erreurs, "erreurs", button, 424, 197, 233, 33, practiceOffer, "", false},
+        {Control::ecouter, "ecouter", button, 16, 224, 33, 33, "", "Écouter", false},
     }};
 }();
 
@@ -116,8 +124,15 @@ constexpr Artwork artworkOf(Control control)
     case Control::dg: return Artwork::line;
     case Control::pt: return Artwork::marker;
     case Control::pt2: return Artwork::correctionMarker;
+    case Control::votre: return Artwork::answerMarker;
     default: return Artwork::tick;
     }
+}
+
+// The buttons that show a picture rather than a caption.
+constexpr std::optional<Artwork> buttonArtwork(Control control)
+{
+    return control == Control::ecouter ? std::optional(Artwork::speaker) : std::nullopt;
 }
 
 // Names a screen reader gives the controls that show no text of their own.
@@ -125,13 +140,18 @@ struct AccessibleName {
     Control control;
     std::string_view name;
 };
-inline constexpr std::array<AccessibleName, 5> accessibleNames{{
+inline constexpr std::array<AccessibleName, 7> accessibleNames{{
     {Control::dg, "droite graduée"},
     {Control::pt, "point A"},
     {Control::pt2, "point A, à la bonne place"},
     {Control::jarre, "Votre score"},
     {Control::aide, "Aide"},
+    {Control::votre, "votre réponse"},
+    {Control::ecouter, "Écouter"},
 }};
+
+// The lines a screen reader says as they change, once: what explains a correction.
+inline constexpr std::array announcedControls{Control::ecrit, Control::explication};
 
 // A screen reader cannot see the precision disc's colour: the disc and the slider moving
 // point A say it in words.
@@ -146,6 +166,6 @@ inline std::string precisionName(std::string_view prefix, Indicator colour)
 // Keyboard order.
 inline constexpr std::array tabOrder{
     Control::asklevel, Control::level1, Control::level2, Control::level3, Control::depart, Control::detail,
-    Control::potard, Control::valid, Control::ok, Control::jarre, Control::quit, Control::rep,
-    Control::aide,
+    Control::erreurs, Control::ecouter, Control::potard, Control::valid, Control::ok, Control::jarre, Control::quit,
+    Control::rep, Control::aide,
 };

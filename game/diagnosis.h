@@ -89,4 +89,6 @@ struct IdeaCounts {
     bool empty() const;
     // The ideas that showed, the most frequent first, as frequent ones in the order of Idea.
     std::vector<Idea> mostFrequentFirst() const;
+
+    friend bool operator==(const IdeaCounts&, const IdeaCounts&) = default;
 };

@@ -39,3 +39,8 @@ std::string listed(const std::vector<std::string>& parts)
     }
     return text;
 }
+
+std::string quoted(std::string_view text)
+{
+    return "\u00AB\u00A0" + std::string(text) + "\u00A0\u00BB";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How the new lines write French: a no-break space before a colon or a semicolon, numbers
@@ -18,3 +19,6 @@ std::string counted(int n, const char* singular, const char* plural);
 
 // "a", "a et b", "a, b et c".
 std::string listed(const std::vector<std::string>& parts);
+
+// A text between French quotation marks, their no-break spaces inside: « … ».
+std::string quoted(std::string_view text);

@@ -1,8 +1,11 @@
 #include "gamecontroller.h"
 
 #include "aids.h"
+#include "diagnosis.h"
 #include "explanation.h"
+#include "practice.h"
 #include "reportlines.h"
+#include "speech.h"
 
 #include "model/decimaltext.h"
 #include "model/geometry.h"
@@ -49,6 +52,8 @@ const std::string imprecisePlacement = "Le placement n'est pas assez précis. D�
 const std::string wrongAnswer = "Non, regardez...";
 // The French way: the keypad's decimal key writes a comma, whatever the keyboard's layout.
 const std::string decimalSeparator = ",";
+// The loudspeaker's hint where the window has no French voice to read with.
+const std::string noVoiceHint = "Aucune voix française n'est installée sur cet ordinateur";
 
 } // namespace
 
@@ -68,9 +73,9 @@ const ClockInterface& GameController::systemClock()
     return clock;
 }
 
-const std::array<GameController::Binding, 9>& GameController::bindings()
+const std::array<GameController::Binding, 11>& GameController::bindings()
 {
-    static constexpr std::array<Binding, 9> table{{
+    static constexpr std::array<Binding, 11> table{{
         {Control::level1, &GameController::level1Click},
         {Control::level2, &GameController::level2Click},
         {Control::level3, &GameController::level3Click},
@@ -80,6 +85,8 @@ const std::array<GameController::Binding, 9>& GameController::bindings()
         {Control::quit, &GameController::quitClick},
         {Control::aide, &GameController::aideClick},
         {Control::detail, &GameController::detailClick},
+        {Control::erreurs, &GameController::erreursClick},
+        {Control::ecouter, &GameController::ecouterClick},
     }};
     return table;
 }
@@ -108,6 +115,12 @@ void GameController::FormCreate()
         write(Control::serie, codeCaption(m_settings));
         show(Control::serie, true);
     }
+    if (readsAloud()) {
+        // Until the window has found a French voice.
+        m_view.setEnabled(Control::ecouter, false);
+        m_view.setHint(Control::ecouter, noVoiceHint);
+        show(Control::ecouter, true);
+    }
     chooseOnlyLevel();
 }
 
@@ -122,6 +135,9 @@ void GameController::click(Control control, double time)
 {
     if (m_state.messageOpen() || !m_clickGuard.click(control, time))
         return;
+    // The pupil acts: whatever was being read stops.
+    if (readsAloud())
+        m_view.stopSpeaking();
     for (const Binding& binding : bindings()) {
         if (binding.control == control)
             (this->*binding.handler)();
@@ -166,6 +182,13 @@ bool GameController::key(Key key, bool control, std::optional<Control> focus)
             aideClick();
         return true;
     }
+    // L reads aloud what the window shows, an open message too; typed in the answer box, it is a letter.
+    if (key == Key::listen) {
+        if (!readsAloud() || focus == Control::rep)
+            return false;
+        ecouterClick();
+        return true;
+    }
     if (m_state.messageOpen())
         return false;
     if (key == Key::keypadDecimal) {
@@ -192,10 +215,21 @@ void GameController::potardChange(int position)
     moveA(std::clamp(position, 0, sliderMaximum));
 }
 
+void GameController::voicesChanged(bool frenchVoice)
+{
+    m_state.voice = frenchVoice;
+    if (!readsAloud())
+        return;
+    m_view.setEnabled(Control::ecouter, frenchVoice);
+    m_view.setHint(Control::ecouter, frenchVoice ? std::string(controlRow(Control::ecouter).hint) : noVoiceHint);
+}
+
 void GameController::messageOk()
 {
     if (!m_state.message)
         return;
+    if (readsAloud())
+        m_view.stopSpeaking();
     const AfterMessage then = m_state.message->then;
     m_state.message.reset();
     switch (then) {
@@ -332,14 +366,9 @@ void GameController::departClick()
 {
     if (m_state.phase != Phase::ready)
         return;
-    // The one level offered stayed on show until now.
-    if (m_settings.onlyLevel() != Level::none)
-        showLevelChoice(false);
-    show(Control::welcome, false);
-    show(Control::detail, false);
     m_state.report = {m_state.level, m_settings, m_clock.now()};
-    showExercise(true);
-    showPlacementTools(true);
+    m_state.practice = false;
+    m_state.questionCount = questionsPerSeries;
     if (m_settings.code.empty()) {
         makeSeries(m_state.series, m_state.level, m_random, m_settings.kinds);
     } else {
@@ -347,8 +376,47 @@ void GameController::departClick()
         RandomEngine coded(seriesSeed(m_settings.code));
         makeSeries(m_state.series, m_state.level, coded, m_settings.kinds);
     }
+    startSeries();
+}
+
+// Questions where the last series' mistakes show, at its level: drawn from the code, when
+// there is one, and the ideas, so that a class's pupils with the same answers get the same.
+void GameController::erreursClick()
+{
+    const bool betweenSeries = m_state.phase == Phase::choosingLevel || m_state.phase == Phase::ready;
+    if (!betweenSeries || !practiceOffered())
+        return;
+    std::vector<Question> played;
+    for (int i = 1; i <= m_state.questionCount; ++i)
+        played.push_back(m_state.series[i]);
+    RandomEngine coded(seriesSeed(m_settings.code));
+    RandomSource& random = m_settings.code.empty() ? m_random : coded;
+    const std::vector<Question> questions = makePractice(m_state.level, m_settings.kinds, m_state.ideas, played, random);
+    m_state.questionCount = static_cast<std::uint8_t>(questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        m_state.series[static_cast<int>(i) + 1] = questions[i];
+    m_state.practice = true;
+    startSeries();
+}
+
+void GameController::startSeries()
+{
+    // The one level offered stayed on show until now; so did the level choice, for a practice.
+    showLevelChoice(false);
+    show(Control::depart, false);
+    show(Control::welcome, false);
+    show(Control::detail, false);
+    show(Control::erreurs, false);
+    m_state.ideas = {};
+    showExercise(true);
+    showPlacementTools(true);
     m_view.seriesUnderWay(true);
     firstQuestion();
+}
+
+bool GameController::practiceOffered() const
+{
+    return m_settings.aids && !m_state.ideas.empty();
 }
 
 void GameController::validClick()
@@ -367,7 +435,8 @@ void GameController::validClick()
         return;
     }
     if (m_state.indicator == Indicator::red) {
-        ++m_state.report.questions[static_cast<std::size_t>(m_state.report.answered)].refusals;
+        if (!m_state.practice)
+            ++m_state.report.questions[static_cast<std::size_t>(m_state.report.answered)].refusals;
         tell(imprecisePlacement);
         return;
     }
@@ -380,8 +449,14 @@ void GameController::validClick()
         tell(wrongAnswer, AfterMessage::correction);
 }
 
+// The answer, with the idea a wrong one shows; a practice's leaves the series' report alone.
 void GameController::recordAnswer(std::string answer, bool right)
 {
+    if (!right)
+        m_state.ideas.add(diagnoseAnswer(currentQuestion(), m_state.level, answer).ideas);
+    m_state.lastAnswer = answer;
+    if (m_state.practice)
+        return;
     SeriesReport& report = m_state.report;
     const std::int64_t now = m_clock.now().milliseconds;
     AnsweredQuestion& record = report.questions[static_cast<std::size_t>(report.answered)];
@@ -399,6 +474,7 @@ void GameController::okClick()
     if (m_state.phase != Phase::correcting)
         return;
     show(Control::pt2, false);
+    show(Control::votre, false);
     show(Control::ecrit, false);
     show(Control::explication, false);
     show(Control::ok, false);
@@ -415,7 +491,13 @@ void GameController::quitClick()
 void GameController::aideClick()
 {
     if (m_settings.aids)
-        tell(std::string(helpMessage()));
+        tell(helpMessage(readsAloud()));
+}
+
+void GameController::ecouterClick()
+{
+    if (readsAloud() && m_state.voice)
+        m_view.say(screenWords());
 }
 
 void GameController::detailClick()
@@ -431,6 +513,7 @@ void GameController::tell(const std::string& message, AfterMessage then)
     m_placement.cancel();
     m_state.message = Message{message, then};
     m_view.showMessage(message);
+    sayIfAutomatic(spokenText(message, m_settings.numberReading));
 }
 
 // --- The screens ---
@@ -456,7 +539,7 @@ void GameController::showProgress(bool visible)
 {
     if (!m_settings.aids)
         return;
-    write(Control::note, scoreCaption(m_state.score));
+    write(Control::note, scoreCaption(m_state.score, m_state.questionCount));
     show(Control::numero, visible);
     show(Control::note, visible);
 }
@@ -504,7 +587,7 @@ void GameController::askQuestion()
     for (int a = 1; a <= 4; ++a)
         showGraduation(a, true);
     if (m_settings.aids)
-        write(Control::numero, questionCaption(m_state.questionIndex));
+        write(Control::numero, questionCaption(m_state.questionIndex, m_state.questionCount));
 
     m_state.questionShown = m_clock.now().milliseconds;
     const Question& q = currentQuestion();
@@ -524,6 +607,7 @@ void GameController::askQuestion()
         write(Control::rep, {});
     }
     m_view.giveFocus(placing ? Control::potard : Control::rep);
+    sayIfAutomatic(questionWords());
 }
 
 void GameController::firstQuestion()
@@ -549,20 +633,26 @@ void GameController::showCorrection()
         write(Control::consigne, correctionCaption);
         write(Control::rep, abscissaText(q, m_state.level));
     }
-    explain(m_state.report.questions[static_cast<std::size_t>(m_state.report.answered - 1)]);
+    explain(q, m_state.lastAnswer);
+    sayIfAutomatic(correctionWords());
 }
 
-void GameController::explain(const AnsweredQuestion& answered)
+// With the aids: what the pupil wrote, their answer where it falls on the line, and the line
+// that names what went wrong.
+void GameController::explain(const Question& q, const std::string& answer)
 {
     if (!m_settings.aids)
         return;
-    const Question& q = answered.question;
     if (q.isPlacing()) {
-        write(Control::explication, placingExplanation(m_state[Control::pt].left, q));
+        write(Control::explication, explainPlacing(m_state[Control::pt].left, q, m_state.level));
     } else {
-        write(Control::ecrit, typedCaption(answered.answer));
+        write(Control::ecrit, typedCaption(answer));
         show(Control::ecrit, true);
-        write(Control::explication, readingExplanation(answered.answer, q.target, m_state.level));
+        write(Control::explication, explainReading(answer, q, m_state.level));
+        if (const std::optional<int> left = answerLeft(diagnoseReading(q, m_state.level, answer), q)) {
+            place(Control::votre, *left);
+            show(Control::votre, true);
+        }
     }
     show(Control::explication, true);
 }
@@ -572,15 +662,17 @@ void GameController::goodAnswer()
     ++m_state.score;
     setPosition(Control::jarre, m_state.score);
     if (m_settings.aids)
-        write(Control::note, scoreCaption(m_state.score));
+        write(Control::note, scoreCaption(m_state.score, m_state.questionCount));
     nextOrFinish();
 }
 
 void GameController::nextOrFinish()
 {
-    if (m_state.questionIndex >= questionsPerSeries) {
-        m_view.seriesFinished(m_state.report, sessionMilliseconds());
-        tell(finalMessage(m_state.score, m_settings.aids, m_settings.kinds), AfterMessage::endOfSeries);
+    if (m_state.questionIndex >= m_state.questionCount) {
+        if (!m_state.practice)
+            m_view.seriesFinished(m_state.report, sessionMilliseconds());
+        const SeriesEnd end{m_state.score, m_state.questionCount, m_settings.kinds, practiceOffered()};
+        tell(finalMessage(end, m_settings.aids), AfterMessage::endOfSeries);
         return;
     }
     ++m_state.questionIndex;
@@ -590,5 +682,61 @@ void GameController::nextOrFinish()
 void GameController::endSeries()
 {
     resetGame();
-    show(Control::detail, true);
+    show(Control::detail, m_state.report.finished());
+    show(Control::erreurs, practiceOffered());
+}
+
+bool GameController::readsAloud() const
+{
+    return m_settings.readAloudMode() != ReadAloud::off;
+}
+
+// With lecture=auto, each question as it shows, each correction and each message.
+void GameController::sayIfAutomatic(const std::string& words)
+{
+    if (m_settings.readAloudMode() == ReadAloud::automatic && m_state.voice)
+        m_view.say(words);
+}
+
+std::string GameController::questionWords() const
+{
+    std::string shown;
+    if (m_settings.aids)
+        shown = m_state[Control::numero].text + "\n";
+    shown += m_state[Control::consigne].text + "\n" + m_state[Control::absc].text;
+    return spokenText(shown, m_settings.numberReading);
+}
+
+std::string GameController::correctionWords() const
+{
+    const NumberReading reading = m_settings.numberReading;
+    std::string words;
+    if (!currentQuestion().isPlacing())
+        words = spokenText(m_state[Control::consigne].text + "\n" + m_state[Control::rep].text, reading);
+    if (m_state[Control::ecrit].shown)
+        words += " " + spokenTypedCaption(m_state.lastAnswer, reading);
+    if (m_state[Control::explication].shown)
+        words += " " + spokenText(m_state[Control::explication].text, reading);
+    return words;
+}
+
+// What the window shows, as it reads from the top: an open message first.
+std::string GameController::screenWords() const
+{
+    const NumberReading reading = m_settings.numberReading;
+    if (m_state.message)
+        return spokenText(m_state.message->text, reading);
+    switch (m_state.phase) {
+    case Phase::asking: return questionWords();
+    case Phase::correcting: return correctionWords();
+    case Phase::choosingLevel:
+    case Phase::ready: break;
+    }
+    std::string shown;
+    for (Control control : {Control::welcome, Control::asklevel, Control::level1, Control::level2, Control::level3,
+                            Control::depart, Control::detail, Control::erreurs}) {
+        if (m_state[control].shown)
+            shown += m_state[control].text + "\n";
+    }
+    return spokenText(shown, reading);
 }

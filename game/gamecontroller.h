@@ -69,6 +69,8 @@ public:
     bool dragging() const { return m_placement.dragging(); }
     // The slider moved by the window itself (an accessibility tool, say).
     void potardChange(int position);
+    // The window has, or no longer has, a French voice to read aloud with.
+    void voicesChanged(bool frenchVoice);
     // The open message's OK (or the keys that answer it).
     void messageOk();
 
@@ -89,12 +91,16 @@ private:
     // "?" or F1: the help, as a message.
     void aideClick();
     void detailClick();
+    // "S'entraîner sur mes erreurs": a short series aimed at the last one's mistakes.
+    void erreursClick();
+    // The loudspeaker: reads aloud what the window shows.
+    void ecouterClick();
 
     struct Binding {
         Control control;
         void (GameController::*handler)();
     };
-    static const std::array<Binding, 9>& bindings();
+    static const std::array<Binding, 11>& bindings();
 
     // What the view shows, kept in the state and told to the view as it changes.
     template <class Value, class Told>
@@ -121,7 +127,7 @@ private:
     void showGraduation(int a, bool visible);
     // With the aids: the question's number and the score in figures, shown with the exercise.
     void showProgress(bool visible);
-    void explain(const AnsweredQuestion& answered);
+    void explain(const Question& q, const std::string& answer);
 
     void resetGame();
     void askQuestion();
@@ -130,7 +136,16 @@ private:
     void goodAnswer();
     void nextOrFinish();
     void endSeries();
+    void startSeries();
     void recordAnswer(std::string answer, bool right);
+    bool practiceOffered() const;
+
+    // Reading aloud: whether the teacher wants it, and the words for what the window shows.
+    bool readsAloud() const;
+    void sayIfAutomatic(const std::string& words);
+    std::string screenWords() const;
+    std::string questionWords() const;
+    std::string correctionWords() const;
 
     ViewInterface& m_view;
     RandomSource& m_random;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controltable.h"
+#include "diagnosis.h"
 #include "seriesreport.h"
 
 #include "model/level.h"
@@ -49,7 +50,10 @@ struct GameState {
     Phase phase = Phase::choosingLevel;
     Level level = Level::none;          // keeps its value after a series
     Series series;
-    std::uint8_t questionIndex = 0;     // 1..10 during a series
+    std::uint8_t questionIndex = 0;     // 1..questionCount during a series
+    std::uint8_t questionCount = questionsPerSeries;
+    // The series under way is a practice on the pupil's mistakes: it leaves the report alone.
+    bool practice = false;
     std::uint8_t score = 0;             // right answers in the current series
     Indicator indicator = Indicator::red;
     std::optional<Message> message;
@@ -57,6 +61,12 @@ struct GameState {
     // The series under way or the last one, until the next starts; when the question showed.
     SeriesReport report;
     std::int64_t questionShown = 0;
+    // The last answer: the typed text, or the abscissa A was validated on.
+    std::string lastAnswer;
+    // The ideas the wrong answers of the series under way, or the last one, showed.
+    IdeaCounts ideas;
+    // The window has a French voice to read aloud with.
+    bool voice = false;
 
     const ControlState& operator[](Control control) const { return scene[static_cast<std::size_t>(control)]; }
     bool messageOpen() const { return message.has_value(); }

@@ -231,6 +231,7 @@ HandMove Placement::key(Key key, bool control, const HandContext& game) const
         break;
     case Key::help:
     case Key::keypadDecimal:
+    case Key::listen:
         return {};
     }
     return {true, clampPosition(to)};

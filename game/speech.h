@@ -18,6 +18,10 @@
 //   instruction, the abscissa).
 std::string spokenText(std::string_view shown, NumberReading reading);
 
+// How fast the words are said, of a speech engine's ordinary pace: a little slower, for pupils
+// who read slowly.
+inline constexpr double speakingPace = 0.9;
+
 // What the pupil typed, as typed: a number in its shortest writing is read as one, anything
 // else sign by sign ("4,70": "quatre virgule sept zéro"; "4 a": "quatre espace a"), and an
 // empty answer is "rien".

@@ -27,6 +27,10 @@ public:
 
     virtual void setChecked(Control control, bool checked) = 0;
 
+    // A button that takes no click for now, and the hint that says why.
+    virtual void setEnabled(Control control, bool enabled) = 0;
+    virtual void setHint(Control control, const std::string& hint) = 0;
+
     // Where the keyboard goes next, so a pupil can play with keys alone.
     virtual void giveFocus(Control control) = 0;
     virtual void setIndicator(Indicator colour) = 0;
@@ -45,6 +49,11 @@ public:
 
     // The report of the last series, one line each, until the pupil closes it.
     virtual void showReport(const std::vector<std::string>& lines) = 0;
+
+    // Words for the platform's speech engine, in French, in place of whatever it was saying;
+    // and silence. The window reports whether it has a French voice (voicesChanged).
+    virtual void say(const std::string& words) = 0;
+    virtual void stopSpeaking() = 0;
 
     // A series has started, or ended: a window that can be left by accident asks first meanwhile.
     virtual void seriesUnderWay(bool /*underWay*/) {}

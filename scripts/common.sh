@@ -4,8 +4,12 @@ set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages needed to build and run the program (debian/control's Build-Depends, and g++).
-# fonts-comic-neue and qt6-translations-l10n are built into the program.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt6-translations-l10n)
+# fonts-comic-neue and qt6-translations-l10n are built into the program; Qt's speech module
+# (whose CMake package also asks for Qt's declarative one) reads the game's texts aloud.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt6-translations-l10n
+                qt6-speech-dev qt6-declarative-dev)
+# A French voice for that module: its speech-dispatcher plugin and espeak-ng behind it.
+voice_packages=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng)
 # And to test it: a private X server and the tools that drive and photograph it, the
 # validators of the menu entry and metainfo, Debian's tools that build and check the package,
 # man to read the installed manual pages, python3 to hold the package manager's lock, and

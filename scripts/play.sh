@@ -7,6 +7,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-need_packages "${build_packages[@]}"
+need_packages "${build_packages[@]}" "${voice_packages[@]}"
 build "$project_dir/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 exec "$project_dir/build/ui/virgolande"

@@ -24,6 +24,8 @@ public:
         std::string text;
         int position = 0;
         bool checked = false;
+        bool enabled = true;
+        std::string hint;
 
         friend bool operator==(const State&, const State&) = default;
     };
@@ -32,7 +34,7 @@ public:
     FakeView()
     {
         for (const ControlRow& row : controlTable)
-            at(row.control) = {row.visible, row.left, std::string(row.text), 0, false};
+            at(row.control) = {row.visible, row.left, std::string(row.text), 0, false, true, std::string(row.hint)};
     }
 
     // The slider moved by the window itself; the fixture hands it to the game.
@@ -44,13 +46,19 @@ public:
     std::vector<std::vector<std::string>> reports;  // every report shown, its lines
     int seriesFinishedCount = 0;
     std::vector<bool> seriesUnderWayTold;
+    // What was read aloud, in order; and how often the reading was stopped.
+    std::vector<std::string> said;
+    int silences = 0;
     Indicator indicator = Indicator::red;
     int jarMarks = 0;
     Control focused = Control::level1;
     bool closed = false;
 
     // Everything the view was told, to compare before and after.
-    auto told() const { return std::tie(m_controls, messages, reports, seriesFinishedCount, indicator, focused, closed); }
+    auto told() const
+    {
+        return std::tie(m_controls, messages, reports, seriesFinishedCount, indicator, focused, closed, said);
+    }
 
     State& at(Control control) { return m_controls[static_cast<std::size_t>(control)]; }
     const State& at(Control control) const { return m_controls[static_cast<std::size_t>(control)]; }
@@ -72,6 +80,10 @@ public:
     void setText(Control control, const std::string& text) override { at(control).text = text; }
     void setPosition(Control control, int position) override { at(control).position = position; }
     void setChecked(Control control, bool checked) override { at(control).checked = checked; }
+    void setEnabled(Control control, bool enabled) override { at(control).enabled = enabled; }
+    void setHint(Control control, const std::string& hint) override { at(control).hint = hint; }
+    void say(const std::string& words) override { said.push_back(words); }
+    void stopSpeaking() override { ++silences; }
     void giveFocus(Control control) override { focused = control; }
     void setIndicator(Indicator colour) override { indicator = colour; }
     void setJarMarks(int marks) override { jarMarks = marks; }

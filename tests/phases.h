@@ -14,10 +14,23 @@
 // the red marker. With the aids, "?" shows throughout, the question's number and the
 // score in figures during a series, and a correction's lines (the pupil's text for a
 // reading, the line that explains) until OK. Between series, once one has ended, "Voir
-// le détail" offers its report.
-inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome, const Settings& settings = {})
+// le détail" offers its report. Where the teacher wants the window read aloud, the
+// loudspeaker shows throughout.
+// What depends on the pupil's own answers, and is tested apart: the pupil's reading on the line
+// during its correction, where it falls on it, and the practice offered after mistakes.
+struct AnswersShown {
+    bool answerMarker = false;
+    bool practiceOffer = false;
+};
+
+inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome, const Settings& settings = {},
+                                         AnswersShown answers = {})
 {
     std::set<Control> visible;
+    if (answers.answerMarker && settings.aids && phase == Phase::correcting && !placing)
+        visible.insert(Control::votre);
+    if (answers.practiceOffer && settings.aids && !welcome && (phase == Phase::choosingLevel || phase == Phase::ready))
+        visible.insert(Control::erreurs);
     if (settings.quitShown)
         visible.insert(Control::quit);
     if (!settings.code.empty())
@@ -63,6 +76,8 @@ inline std::set<Control> visibleControls(Phase phase, bool placing, bool welcome
     }
     if (settings.aids)
         visible.insert(Control::aide);
+    if (settings.readAloudMode() != ReadAloud::off)
+        visible.insert(Control::ecouter);
     return visible;
 }
 

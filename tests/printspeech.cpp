@@ -22,7 +22,7 @@ int main()
                          reading)
                   + " " + spokenTypedCaption(typed, reading) + " "
                   + spokenText(readingExplanation(typed, largest.target, level), reading),
-              spokenText(finalMessage(7, true), reading), spokenText(helpMessage(), reading)})
+              spokenText(finalMessage({7}, true), reading), spokenText(helpMessage(), reading)})
             std::printf("%s\n", sentence.c_str());
     }
     return 0;

@@ -53,11 +53,12 @@ inline PupilTexts pupilTexts(const Series& series, Level level)
         texts.shown.emplace_back(name.name);
     texts.shown.push_back(codeCaption(parseSettings({{"serie", "CM2B"}}).settings));
     texts.shown.insert(texts.shown.end(), {controllerTexts::wrongAnswer, controllerTexts::imprecisePlacement,
-                                           std::string(helpMessage())});
+                                           helpMessage(), helpMessage(true)});
     for (int score = 0; score <= questionsPerSeries; ++score) {
         texts.shown.push_back(scoreCaption(score));
-        texts.shown.push_back(finalMessage(score, true));
-        texts.shown.push_back(finalMessage(score, false));
+        texts.shown.push_back(finalMessage({score}, true));
+        texts.shown.push_back(finalMessage({score}, false));
+        texts.shown.push_back(finalMessage({score, questionsPerSeries, QuestionKinds::mixed, true}, true));
     }
     for (int i = 1; i <= questionsPerSeries; ++i) {
         const Question& q = series[i];

@@ -44,6 +44,8 @@ void TestAids::messagePlaceClearOfTheLine_data()
     QTest::newRow("red marker anywhere") << Control::pt2 << targetLeft({1, 4, 1, 3}) << targetLeft({1, 0, 1500, 15039});
     QTest::newRow("ticks") << Control::g01 << graduationLeft(1, 0) << graduationLeft(4, 4);
     QTest::newRow("tick labels") << Control::l01 << graduationLeft(1, 0) << graduationLeft(4, 4);
+    QTest::newRow("the pupil's answer anywhere") << Control::votre << targetLeft({0, 4, 1, 0}) << targetLeft({0, 0, 1500, 15039});
+    QTest::newRow("loudspeaker") << Control::ecouter << controlRow(Control::ecouter).left << controlRow(Control::ecouter).left;
 }
 
 void TestAids::messagePlaceClearOfTheLine()
@@ -62,7 +64,8 @@ void TestAids::messagePlaceClearOfTheLine()
 void TestAids::newControlsCoverNoOther()
 {
     // The aids' controls lie where no control of the design is, so none is moved nor hidden.
-    for (Control added : {Control::numero, Control::note, Control::aide, Control::ecrit, Control::explication}) {
+    for (Control added : {Control::numero, Control::note, Control::aide, Control::ecrit, Control::explication,
+                          Control::erreurs, Control::ecouter}) {
         for (const ControlRow& row : controlTable) {
             if (row.control >= Control::serie)
                 continue;
@@ -96,9 +99,9 @@ void TestAids::finalPraiseNamesWhatWasAsked()
     QFETCH(int, kinds);
     QFETCH(QString, praise);
     const std::string described = "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
-    QCOMPARE(QString::fromStdString(finalMessage(score, true, static_cast<QuestionKinds>(kinds))),
-             QString::fromStdString(described) + "\n" + praise);
-    QCOMPARE(finalMessage(score, false, static_cast<QuestionKinds>(kinds)), described);
+    const SeriesEnd end{score, questionsPerSeries, static_cast<QuestionKinds>(kinds)};
+    QCOMPARE(QString::fromStdString(finalMessage(end, true)), QString::fromStdString(described) + "\n" + praise);
+    QCOMPARE(finalMessage(end, false), described);
 }
 
 void TestAids::helpCountsTheJarAsDrawn()
@@ -106,7 +109,7 @@ void TestAids::helpCountsTheJarAsDrawn()
     // The jar shows a mark at the top of each point's step, the last one its rim: the help
     // counts the marks a pupil sees on its side and names the rim for the last point.
     static_assert(jarMarks == 10, "the help counts nine marks on the jar's sides");
-    const std::string help(helpMessage());
+    const std::string help = helpMessage();
     QVERIFY(help.find("neuf traits") != std::string::npos);
     QVERIFY(help.find("bord") != std::string::npos);
     QVERIFY(help.find("dix traits") == std::string::npos);

@@ -1,6 +1,6 @@
 // The course of a game, driven through the controller's handlers against a window
 // without a display.
-#include "fakeview.h"
+#include "gameplay.h"
 #include "phases.h"
 #include "seeds.h"
 
@@ -30,78 +30,6 @@ std::string describedFinalMessage(int score)
     return "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
 }
 
-// The described screens unless a test asks for the aids.
-struct Game : ControllerOnFakeView {
-    explicit Game(std::uint32_t seed = 1, Settings settings = describedSettings())
-        : ControllerOnFakeView(seed, std::move(settings))
-    {
-    }
-
-    bool seriesStarted = false;
-
-    void chooseLevel(Level level)
-    {
-        // A click checks the radio button before the handler runs, as on screen.
-        switch (level) {
-        case Level::tenths: view.at(Control::level1).checked = true; level1Click(); break;
-        case Level::hundredths: view.at(Control::level2).checked = true; level2Click(); break;
-        case Level::thousandths: view.at(Control::level3).checked = true; level3Click(); break;
-        case Level::none: break;
-        }
-    }
-
-    void start(Level level)
-    {
-        chooseLevel(level);
-        departClick();
-        seriesStarted = true;
-    }
-
-    int targetPosition() const { return targetLeft(q()) - sliderOffset; }
-
-    void answerRight()
-    {
-        if (q().isPlacing())
-            view.moveSlider(targetPosition());
-        else
-            view.type(abscissaText(q(), state().level));
-        validClick();
-    }
-
-    // On the neighbouring graduation, or a text that is no number.
-    void giveWrongAnswer()
-    {
-        if (q().isPlacing())
-            view.moveSlider(targetPosition() + minorStepPixels);
-        else
-            view.type("?");
-        validClick();
-    }
-
-    // A wrong answer and its correction, dismissed with OK.
-    void answerWrong()
-    {
-        giveWrongAnswer();
-        okClick();
-    }
-
-    std::set<Control> visible() const
-    {
-        std::set<Control> shown;
-        for (int i = 0; i < controlCount; ++i) {
-            if (view.at(static_cast<Control>(i)).visible)
-                shown.insert(static_cast<Control>(i));
-        }
-        return shown;
-    }
-
-    std::set<Control> expectedVisible() const
-    {
-        const Phase phase = state().phase;
-        const bool inQuestion = phase == Phase::asking || phase == Phase::correcting;
-        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted, controller.settings());
-    }
-};
 
 } // namespace
 
@@ -660,7 +588,8 @@ void TestGameController::aidsShowProgress()
             game.okClick();
         }
     }
-    QCOMPARE(game.view.messages.back(), describedFinalMessage(score) + "\n" + encouragement);
+    // After the band's line, a practice may be offered (when a mistake showed an idea).
+    QVERIFY(game.view.messages.back().starts_with(describedFinalMessage(score) + "\n" + encouragement));
     QCOMPARE(game.visible(), game.expectedVisible());
     // A new series counts from nothing again.
     game.start(Level::tenths);
@@ -747,13 +676,13 @@ void TestGameController::helpOpensAsAMessage()
     game.start(Level::tenths);
     const GameState before = game.state();
     game.aideClick();
-    const std::vector<std::string> help{std::string(helpMessage())};
+    const std::vector<std::string> help{helpMessage(game.controller.settings().readAloudMode() != ReadAloud::off)};
     QCOMPARE(game.view.messages, aids ? help : std::vector<std::string>{});
     QCOMPARE(game.state().phase, before.phase);
     QCOMPARE(game.state().questionIndex, before.questionIndex);
     QCOMPARE(game.visible(), game.expectedVisible());
     if (aids) {
-        const std::string text(helpMessage());
+        const std::string text = help.front();
         for (const char* topic : {"CTRL", "virgule", "zéro", "bocal", "disque"})
             QVERIFY2(text.find(topic) != std::string::npos, topic);
     }

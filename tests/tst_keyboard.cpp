@@ -188,7 +188,8 @@ void TestKeyboard::helpOpensAndCloses()
         pupil.key(Qt::Key_F1);
     else
         pupil.click(Control::aide);
-    QCOMPARE(pupil.messages, QStringList{QString::fromUtf8(helpMessage().data(), qsizetype(helpMessage().size()))});
+    const bool readAloud = pupil.fm().game().settings().readAloudMode() != ReadAloud::off;
+    QCOMPARE(pupil.messages, QStringList{QString::fromStdString(helpMessage(readAloud))});
     QTRY_VERIFY(!WindowDriver::openMessage());
     QCOMPARE(pupil.state().phase, Phase::asking);
     QCOMPARE(int(pupil.state().questionIndex), 1);

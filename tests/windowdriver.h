@@ -242,7 +242,8 @@ public:
     {
         const Phase phase = state().phase;
         const bool inQuestion = phase == Phase::asking || phase == Phase::correcting;
-        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted, m_fm.game().settings());
+        return visibleControls(phase, inQuestion && q().isPlacing(), !seriesStarted, m_fm.game().settings(),
+                               {widget(Control::votre)->isVisible(), widget(Control::erreurs)->isVisible()});
     }
 
 protected:

@@ -12,7 +12,9 @@
 #include "game/placement.h"
 #include "model/geometry.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 
 #include <limits>
@@ -53,8 +55,14 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         button->setText(text);
         return button;
     }
-    case ControlKind::button:
-        return new PushButton(text, parent);
+    case ControlKind::button: {
+        auto* button = new PushButton(text, parent);
+        // Drawn large, shown at the window's scale.
+        constexpr qreal sharp = 4;
+        if (const std::optional<Artwork> artwork = buttonArtwork(row.control))
+            button->setIcon(QIcon(QPixmap::fromImage(artworkImage(*artwork, sharp))));
+        return button;
+    }
     case ControlKind::trackbar: {
         // Its steps as the game's keys have them, for accessibility tools that step it.
         auto* slider = new Slider(parent);

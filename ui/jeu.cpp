@@ -11,12 +11,14 @@
 #include "picture.h"
 #include "reportdialog.h"
 #include "slider.h"
+#include "speechengine.h"
 
 #include "game/aids.h"
 #include "game/identity.h"
 #include "game/palette.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -44,9 +46,10 @@ QColor discColour(Indicator colour)
 
 } // namespace
 
-Tfm::Tfm(RandomSource& random, Settings settings, QWidget* parent)
+Tfm::Tfm(RandomSource& random, Settings settings, SpeechEngineInterface* speech, QWidget* parent)
     : QWidget(parent)
     , m_game(*this, random, std::move(settings))
+    , m_speech(speech)
 {
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(qText(programName));
@@ -76,6 +79,8 @@ Tfm::Tfm(RandomSource& random, Settings settings, QWidget* parent)
     bindEvents();
     m_message = new MessageBox(this, [this] { return windowRect(messagePlace); }, [this] { m_game.messageOk(); });
     m_game.FormCreate();
+    if (m_speech)
+        m_speech->onVoices([this](bool frenchVoice) { m_game.voicesChanged(frenchVoice); });
     // Each control was placed as it was made.
     fitToScale();
 }
@@ -128,9 +133,17 @@ void Tfm::createShortcuts()
     bind(QKeySequence::keyBindings(QKeySequence::ZoomOut) << ctrl(Qt::Key_Minus) << ctrl(Qt::Key_Minus, Qt::KeypadModifier),
          &Tfm::zoomOut);
     bind({ctrl(Qt::Key_0), ctrl(Qt::Key_0, Qt::KeypadModifier)}, &Tfm::resetZoom);
-    // F1: the game decides what it does.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { m_game.key(Key::help, false); });
+    // F1 and L: the game decides what they do.
+    for (const auto& [key, meaning] : {std::pair{Qt::Key_F1, Key::help}, std::pair{Qt::Key_L, Key::listen}}) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                [this, meaning] { m_game.key(meaning, false, focusedControl()); });
+    }
+}
+
+std::optional<Control> Tfm::focusedControl() const
+{
+    const auto found = std::find(m_controls.begin(), m_controls.end(), QApplication::focusWidget());
+    return found == m_controls.end() ? std::nullopt : std::optional(static_cast<Control>(found - m_controls.begin()));
 }
 
 void Tfm::zoomIn()
@@ -207,6 +220,8 @@ void Tfm::placeControl(Control control)
     widget->setGeometry(box);
     if (auto* picture = qobject_cast<Picture*>(widget))
         picture->setScale(designScale(), exact - topLeft);
+    if (const std::optional<Artwork> artwork = buttonArtwork(control))
+        as<QAbstractButton>(control)->setIconSize(artworkSize(*artwork) * designScale());
 }
 
 void Tfm::resizeEvent(QResizeEvent* event)
@@ -263,6 +278,11 @@ void Tfm::setText(Control control, const std::string& text)
     as<QLabel>(control)->setText(QString::fromStdString(text));
     // Another caption's room depends on where the controls stand, not on this text.
     m_captions.fit(control, font());
+    // A screen reader says what explains a correction as it comes.
+    if (!text.empty() && std::find(announcedControls.begin(), announcedControls.end(), control) != announcedControls.end()) {
+        QAccessibleEvent announce(this->control(control), QAccessible::Alert);
+        QAccessible::updateAccessibility(&announce);
+    }
 }
 
 std::string Tfm::typedAnswer() const
@@ -291,6 +311,28 @@ void Tfm::setChecked(Control control, bool checked)
         button->setChecked(true);
     else
         button->uncheck();
+}
+
+void Tfm::setEnabled(Control control, bool enabled)
+{
+    this->control(control)->setEnabled(enabled);
+}
+
+void Tfm::setHint(Control control, const std::string& hint)
+{
+    this->control(control)->setToolTip(QString::fromStdString(hint));
+}
+
+void Tfm::say(const std::string& words)
+{
+    if (m_speech)
+        m_speech->say(QString::fromStdString(words));
+}
+
+void Tfm::stopSpeaking()
+{
+    if (m_speech)
+        m_speech->stop();
 }
 
 void Tfm::giveFocus(Control control)

@@ -11,10 +11,12 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class HandInput;
 class MessageBox;
 class RandomSource;
+class SpeechEngineInterface;
 struct DesignRect;
 
 // The main window fm: the controls at their fixed pixel places, scaled to fill the window,
@@ -24,7 +26,9 @@ class Tfm : public QWidget, public ViewInterface {
     Q_OBJECT
 
 public:
-    explicit Tfm(RandomSource& random, Settings settings = {}, QWidget* parent = nullptr);
+    // speech: the platform's speech engine, or none (then nothing is read aloud).
+    explicit Tfm(RandomSource& random, Settings settings = {}, SpeechEngineInterface* speech = nullptr,
+                 QWidget* parent = nullptr);
 
     const GameController& game() const { return m_game; }
     QWidget* control(Control control) const;
@@ -49,6 +53,10 @@ public:
     void setText(Control control, const std::string& text) override;
     void setPosition(Control control, int position) override;
     void setChecked(Control control, bool checked) override;
+    void setEnabled(Control control, bool enabled) override;
+    void setHint(Control control, const std::string& hint) override;
+    void say(const std::string& words) override;
+    void stopSpeaking() override;
     void giveFocus(Control control) override;
     void setIndicator(Indicator colour) override;
     void setJarMarks(int marks) override;
@@ -72,6 +80,7 @@ private:
     void fitToScale();
     void placeControl(Control control);
     void bindEvents();
+    std::optional<Control> focusedControl() const;
 
     template <class Widget>
     Widget* as(Control control) const { return static_cast<Widget*>(this->control(control)); }
@@ -84,4 +93,5 @@ private:
     CaptionFit m_captions{m_controls, m_fit};
     HandInput* m_hand = nullptr;
     MessageBox* m_message = nullptr;
+    SpeechEngineInterface* m_speech;
 };

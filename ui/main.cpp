@@ -2,6 +2,7 @@
 #include "game/identity.h"
 #include "assets/artwork.h"
 #include "jeu.h"
+#include "qtspeechengine.h"
 #include "model/random.h"
 #include "startoptions.h"
 
@@ -64,7 +65,8 @@ int main(int argc, char* argv[])
     setUpApplication(app);
 
     RandomEngine random;
-    Tfm fm(random, options.parsed.settings);
+    QtSpeechEngine speech;
+    Tfm fm(random, options.parsed.settings, &speech);
     fm.showMaximized();
     return QApplication::exec();
 }

@@ -10,6 +10,10 @@ mergeInto(LibraryManager.library, {
   vg_setText: function (control, text) { VG.setText(control, UTF8ToString(text)); },
   vg_setPosition: function (control, position) { VG.setPosition(control, position); },
   vg_setChecked: function (control, checked) { VG.setChecked(control, checked !== 0); },
+  vg_setEnabled: function (control, enabled) { VG.setEnabled(control, enabled !== 0); },
+  vg_setHint: function (control, hint) { VG.setHint(control, UTF8ToString(hint)); },
+  vg_say: function (words) { VGSpeech.say(UTF8ToString(words)); },
+  vg_stopSpeaking: function () { VGSpeech.stop(); },
   vg_focus: function (control) { VG.focus(control); },
   vg_setIndicator: function (green, discName, sliderName) {
     VG.setIndicator(green !== 0, UTF8ToString(discName), UTF8ToString(sliderName));

@@ -85,6 +85,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vg_key(int key, int ctrl, int focus)
     return view && view->game().key(static_cast<Key>(key), ctrl != 0, control(focus));
 }
 
+// The browser has, or no longer has, a French voice.
+extern "C" EMSCRIPTEN_KEEPALIVE void vg_voices(int frenchVoice)
+{
+    if (view)
+        view->game().voicesChanged(frenchVoice != 0);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void vg_messageOk()
 {
     if (view)

@@ -14,6 +14,11 @@ void vg_setLeft(int control, int left);
 void vg_setText(int control, const char* text);
 void vg_setPosition(int control, int position);
 void vg_setChecked(int control, int checked);
+void vg_setEnabled(int control, int enabled);
+void vg_setHint(int control, const char* hint);
+// The browser's speech: French words, in place of whatever it was saying; silence.
+void vg_say(const char* words);
+void vg_stopSpeaking();
 void vg_focus(int control);
 void vg_setIndicator(int green, const char* discName, const char* sliderName);
 // Marks across the score jar, one per point.

@@ -105,11 +105,11 @@ const VG = (() => {
   // --- Pictures ---
 
   // Drawn at the screen's own resolution: design pixels x page scale x device pixel ratio;
-  // a hidden picture is drawn when shown.
+  // a hidden picture is drawn when shown. A button's picture is its canvas.
   function paint(control) {
-    const canvas = elements[control];
-    if (canvas.hidden)
+    if (elements[control].hidden)
       return;
+    const canvas = elements[control].localName === 'canvas' ? elements[control] : elements[control].querySelector('canvas');
     const { width, height, shapes } = pictures[control];
     const density = VGStart.density();
     // The box in design pixels.
@@ -197,6 +197,14 @@ const VG = (() => {
     elements[control].setAttribute('aria-checked', String(checked));
   }
 
+  function setEnabled(control, enabled) {
+    elements[control].disabled = !enabled;
+  }
+
+  function setHint(control, hint) {
+    elements[control].title = hint;
+  }
+
   function focus(control) {
     elements[control].focus({ preventScroll: true });
   }
@@ -272,6 +280,7 @@ const VG = (() => {
   function ready(emscriptenModule) {
     module = emscriptenModule;
     document.documentElement.classList.add('ready');
+    VGSpeech.start((frenchVoice) => module._vg_voices(frenchVoice ? 1 : 0));
     VGStart.start((control, time) => module._vg_event(control, time));
   }
 
@@ -303,6 +312,6 @@ const VG = (() => {
   });
 
   return { ready, showSettingsError, setVisible, setLeft, setText, typed, insertText, setPosition, setChecked,
-           focus, setIndicator, showMessage, setJarMarks, close,
+           setEnabled, setHint, focus, setIndicator, showMessage, setJarMarks, close,
            seriesUnderWay: (underWay) => { seriesUnderWay = underWay; } };
 })();

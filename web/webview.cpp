@@ -69,6 +69,26 @@ void WebView::setChecked(Control control, bool checked)
     vg_setChecked(index(control), checked);
 }
 
+void WebView::setEnabled(Control control, bool enabled)
+{
+    vg_setEnabled(index(control), enabled);
+}
+
+void WebView::setHint(Control control, const std::string& hint)
+{
+    vg_setHint(index(control), hint.c_str());
+}
+
+void WebView::say(const std::string& words)
+{
+    vg_say(words.c_str());
+}
+
+void WebView::stopSpeaking()
+{
+    vg_stopSpeaking();
+}
+
 void WebView::giveFocus(Control control)
 {
     vg_focus(index(control));

@@ -23,6 +23,10 @@ public:
     void setText(Control control, const std::string& text) override;
     void setPosition(Control control, int position) override;
     void setChecked(Control control, bool checked) override;
+    void setEnabled(Control control, bool enabled) override;
+    void setHint(Control control, const std::string& hint) override;
+    void say(const std::string& words) override;
+    void stopSpeaking() override;
     void giveFocus(Control control) override;
     void setIndicator(Indicator colour) override;
     void setJarMarks(int marks) override;

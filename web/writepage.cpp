@@ -15,12 +15,14 @@
 #include "game/input.h"
 #include "game/palette.h"
 #include "game/placement.h"
+#include "game/speech.h"
 #include "model/geometry.h"
 #include "model/series.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -150,6 +152,9 @@ std::string element(const ControlRow& row)
     }
     if (!accessibleName.empty())
         attribute("aria-label", accessibleName);
+    // A screen reader says what explains a correction as it comes.
+    if (std::find(announcedControls.begin(), announcedControls.end(), row.control) != announcedControls.end())
+        attribute("aria-live", "polite");
     if (!row.hint.empty())
         attribute("title", std::string(row.hint));
     // The keyboard goes by the page's order (controls()); the elements that are not
@@ -166,7 +171,10 @@ std::string element(const ControlRow& row)
     switch (row.kind) {
     case label:
     case radioButton:
-    case button: out += escaped(row.text); break;
+    case button:
+        // A button's picture is drawn on a canvas, as the images are.
+        out += buttonArtwork(row.control) ? "<canvas aria-hidden=\"true\"></canvas>" : escaped(row.text);
+        break;
     case radioGroup:
         out += "<span class=\"caption\" id=\"" + name + "-caption\">" + escaped(row.text) + "</span>";
         break;
@@ -257,7 +265,8 @@ std::string design()
         {"keys",
          {{"ArrowLeft", code(Key::left)}, {"ArrowRight", code(Key::right)}, {"ArrowDown", code(Key::down)},
           {"ArrowUp", code(Key::up)}, {"PageDown", code(Key::pageDown)}, {"PageUp", code(Key::pageUp)},
-          {"Home", code(Key::home)}, {"End", code(Key::end)}, {"F1", code(Key::help)}}},
+          {"Home", code(Key::home)}, {"End", code(Key::end)}, {"F1", code(Key::help)}, {"l", code(Key::listen)},
+          {"L", code(Key::listen)}}},
         {"codes", {{"NumpadDecimal", code(Key::keypadDecimal)}}},
         {"pointerPhases",
          {{"press", code(PointerPhase::press)}, {"move", code(PointerPhase::move)},
@@ -271,6 +280,7 @@ std::string design()
         {"touchTarget", leastTouchTarget},
         {"levelRowPitch", levelRowPitch},
         {"crossCentre", markerCrossCentre},
+        {"speakingPace", speakingPace},
         {"heldBySettings", heldBySettings()},
     };
     return json.dump();
@@ -304,6 +314,11 @@ std::string places()
                + designPixels(row.top) + "; height: " + designPixels(row.height) + ";"
                + (row.kind != label || wrapsText(row.control) ? " width: " + designPixels(row.width) + ";" : "")
                + " z-index: " + std::to_string(++layer) + "; }\n";
+        if (const std::optional<Artwork> artwork = buttonArtwork(row.control)) {
+            const Drawing drawing = artworkDrawing(*artwork);
+            out += "#" + std::string(row.name) + " canvas { width: " + designPixels(drawing.width)
+                   + "; height: " + designPixels(drawing.height) + "; }\n";
+        }
     }
     return out;
 }
@@ -344,8 +359,10 @@ std::string pictures()
 {
     nlohmann::json all = nlohmann::json::array();
     for (const ControlRow& row : controlTable) {
-        if (row.kind == image) {
-            const Drawing drawing = artworkDrawing(artworkOf(row.control));
+        const std::optional<Artwork> artwork = row.kind == image ? std::optional(artworkOf(row.control))
+                                                                 : buttonArtwork(row.control);
+        if (artwork) {
+            const Drawing drawing = artworkDrawing(*artwork);
             all.push_back({static_cast<int>(row.control), drawing.width, drawing.height, flattened(drawing)});
         }
     }
