@@ -18,7 +18,8 @@ constexpr std::size_t longestInteger = 12;
 constexpr int labelsPerLine = 4;
 constexpr int stepsPerLabel = 10;
 
-int sign(int n)
+// 1 to the right, -1 to the left.
+int direction(int n)
 {
     return n > 0 ? 1 : -1;
 }
@@ -30,7 +31,7 @@ std::vector<Reference> references(const Question& q)
     const Reference nearest = nearestLabel(q);
     std::vector<Reference> found{nearest};
     const int first = stepsPerLabel * q.firstMajor;
-    const int other = nearest.label + sign(nearest.steps) * stepsPerLabel;
+    const int other = nearest.label + direction(nearest.steps) * stepsPerLabel;
     if (std::abs(nearest.steps) == stepsPerLabel / 2 && other >= first && other <= first + stepsPerLabel * (labelsPerLine - 1))
         found.push_back({other, nearest.steps + (nearest.label - other)});
     return found;
@@ -72,7 +73,7 @@ void valueIdeas(Diagnosis& d, Counted& counted, const Question& q, bool placing)
             fit(d, counted, Idea::mirror, r);
         // Counting the marks, the label's own included: a reading one further from the label,
         // a placing one nearer.
-        if (off == 10 * sign(r.steps) * (placing ? -1 : 1))
+        if (off == 10 * direction(r.steps) * (placing ? -1 : 1))
             fit(d, counted, Idea::marksNotGaps, r);
     }
     const std::int64_t majorSteps = off / (10 * stepsPerLabel);

@@ -17,6 +17,7 @@ voice_packages=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-es
 test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian
                man-db python3 zip unzip poppler-utils)
 test_packages+=(espeak-ng)  # a real engine says the sentences the game composes
+test_packages+=(qt6-base-private-dev)  # to hear the window's accessibility events as a screen reader does
 
 # How long apt-get waits for another install (the automatic updates of a fresh desktop, say).
 package_lock_minutes=5

@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QMessageBox>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 namespace {
 
@@ -36,6 +39,14 @@ QStringList allTexts(QAccessibleInterface* node)
 
 using Session = PlayedWindow;
 
+// The accessibility events the window raises, as a screen reader is handed them.
+std::vector<std::pair<QObject*, QAccessible::Event>> raised;
+
+void record(QAccessibleEvent* event)
+{
+    raised.emplace_back(event->object(), event->type());
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -48,6 +59,7 @@ private slots:
     void readingNeverGivesTheAnswerAway();
     void messagesAreAlerts();
     void correctionLinesAreRead();
+    void explanationsAreAnnouncedOnce();
 };
 
 void TestAccessibility::levelChoiceIsReadable()
@@ -178,6 +190,34 @@ void TestAccessibility::correctionLinesAreRead()
     QCOMPARE(name(pupil.widget(Control::explication)),
              QStringLiteral("Ce n'est pas un nombre décimal : écrivez-le avec des chiffres et une seule virgule."));
     QVERIFY(!accessible(pupil.widget(Control::explication))->state().invisible);
+}
+
+void TestAccessibility::explanationsAreAnnouncedOnce()
+{
+    // A wrong reading's written answer and explanation each raise one alert, so that a screen
+    // reader says them once as they come; nothing else in the window is announced that way
+    // (the message box is, as every message box).
+    Session session(seedWhere(Level::tenths, [](const Series& s) { return !s[1].isPlacing(); }), Settings{});
+    WindowDriver& pupil = session.pupil;
+    pupil.start(Level::tenths);
+    raised.clear();
+    // As when a screen reader listens: events reach the handler only then.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    QAccessible::installUpdateHandler(record);
+    platform->setActive(true);
+    pupil.typeAnswer(QStringLiteral("abc"));
+    pupil.click(Control::valid);
+    QAccessible::installUpdateHandler(nullptr);
+    platform->setActive(false);
+
+    std::vector<QObject*> alerted;
+    for (const auto& [object, type] : raised) {
+        if (type == QAccessible::Alert && session.fm.isAncestorOf(qobject_cast<QWidget*>(object)))
+            alerted.push_back(object);
+    }
+    const std::vector<QObject*> expected{pupil.widget(Control::ecrit), pupil.widget(Control::explication)};
+    QCOMPARE(alerted, expected);
 }
 
 VIRGOLANDE_WINDOW_TEST_MAIN(TestAccessibility)

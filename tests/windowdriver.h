@@ -295,9 +295,10 @@ private:
 
 // A shown, active window drawing its series from a fixed seed, and a pupil to play it.
 struct PlayedWindow {
-    explicit PlayedWindow(std::uint32_t seed, Settings settings = describedSettings())
+    explicit PlayedWindow(std::uint32_t seed, Settings settings = describedSettings(),
+                          SpeechEngineInterface* speech = nullptr)
         : random(seed)
-        , fm(random, std::move(settings))
+        , fm(random, std::move(settings), speech)
         , pupil(fm)
     {
         fm.show();
