@@ -72,16 +72,13 @@ export async function gameReady(page) {
 
 // Opens the game with a seed (the same series every time), and a teacher's settings
 // (name=value&...) if any, and waits until it is ready. Without `aids`, on the described
-// screens (aides=non, before the settings, which may name it again). `init` ([function, arg])
-// runs in the page before its own scripts.
+// screens (aides=non, before the settings, which may name it again).
 export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1,
-                                                  settings = '', aids = false, watch = false, init } = {}) {
+                                                  settings = '', aids = false, watch = false } = {}) {
   const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false, deviceScaleFactor: ratio,
                                              serviceWorkers: 'block' });
   if (watch)
     await watchPolicy(context);
-  if (init)
-    await context.addInitScript(...init);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));

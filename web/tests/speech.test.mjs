@@ -3,15 +3,11 @@
 // the device's own French voice, stopped when the pupil acts.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, engine } from './harness.mjs';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { serve, launch, openGame, site } from './harness.mjs';
 
 const noVoiceHint = "Aucune voix française n'est installée sur cet ordinateur";
-// WebKitWebDriver runs no script of the test's before the page's own.
-const stubbable = engine === 'webkit' && 'a page script cannot come before the page in WebKitWebDriver';
-
-let server, origin, browser;
-before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
-after(async () => { await browser.close(); server.close(); });
 
 // The browser's speech replaced by one that has these voices and records what it is asked.
 function recordingSpeech(voices) {
@@ -34,8 +30,32 @@ const voices = [
   { name: 'Français', lang: 'fr-FR', localService: true },
 ];
 
-async function started(options) {
-  const g = await openGame(browser, origin, { aids: true, ...options });
+// The site served with a recording speech put in place before the page's own scripts, as
+// every engine can be given it (WebKitWebDriver runs no script of the test's that early).
+async function serveWithSpeech(voices) {
+  const page = await readFile(path.join(site, 'index.html'), 'utf8');
+  return serve({
+    'index.html': page.replace('<head>', '<head><script src="recording-speech.js"></script>'),
+    'recording-speech.js': `(${recordingSpeech})(${JSON.stringify(voices)});`,
+  });
+}
+
+let browser;
+const servers = {};
+before(async () => {
+  browser = await launch();
+  servers.plain = await serve();
+  servers.french = await serveWithSpeech(voices);
+  servers.english = await serveWithSpeech(voices.slice(0, 1));
+});
+after(async () => {
+  await browser.close();
+  for (const { server } of Object.values(servers))
+    server.close();
+});
+
+async function started(on, options) {
+  const g = await openGame(browser, servers[on].origin, { aids: true, ...options });
   await g.click('level1');
   await g.click('depart');
   return g;
@@ -43,8 +63,8 @@ async function started(options) {
 
 const spoken = (g) => g.page.evaluate(() => window.spoken);
 
-test('the loudspeaker and L say the question in words, with the local French voice', { skip: stubbable }, async () => {
-  const g = await started({ settings: 'lecture=bouton', init: [recordingSpeech, voices] });
+test('the loudspeaker and L say the question in words, with the local French voice', async () => {
+  const g = await started('french', { settings: 'lecture=bouton' });
   assert.deepEqual(await spoken(g), [], 'nothing said before the pupil asks');
   await g.click('ecouter');
   const [first] = await spoken(g);
@@ -61,16 +81,16 @@ test('the loudspeaker and L say the question in words, with the local French voi
   await g.context.close();
 });
 
-test('lecture=auto says each question as it shows', { skip: stubbable }, async () => {
-  const g = await started({ settings: 'lecture=auto', init: [recordingSpeech, voices] });
+test('lecture=auto says each question as it shows', async () => {
+  const g = await started('french', { settings: 'lecture=auto' });
   const said = await spoken(g);
   assert.equal(said.length, 1);
   assert.match(said[0].text, /^Question un sur dix/);
   await g.context.close();
 });
 
-test('without a French voice the loudspeaker is disabled and says why', { skip: stubbable }, async () => {
-  const g = await started({ init: [recordingSpeech, voices.slice(0, 1)] });
+test('without a French voice the loudspeaker is disabled and says why', async () => {
+  const g = await started('english');
   const button = await g.page.evaluate(() => {
     const e = document.getElementById('ecouter');
     return { hidden: e.hidden, disabled: e.disabled, title: e.title };
@@ -85,7 +105,7 @@ test('without a French voice the loudspeaker is disabled and says why', { skip: 
 test('the loudspeaker follows the browser\'s own voices', async () => {
   // Whatever this machine has: enabled when the browser offers a French voice, else disabled
   // with its reason; voices that come later are heard.
-  const g = await started({});
+  const g = await started('plain');
   await g.page.waitForFunction((hint) => {
     const synthesis = window.speechSynthesis;
     const french = synthesis ? synthesis.getVoices().some((v) => v.lang.toLowerCase().startsWith('fr')) : false;
