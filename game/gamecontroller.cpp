@@ -660,7 +660,8 @@ void GameController::explain(const Question& q, const std::string& answer)
 void GameController::goodAnswer()
 {
     ++m_state.score;
-    setPosition(Control::jarre, m_state.score);
+    // The jar is full when every question of the series is right, a short practice's too.
+    setPosition(Control::jarre, m_state.score * questionsPerSeries / m_state.questionCount);
     if (m_settings.aids)
         write(Control::note, scoreCaption(m_state.score, m_state.questionCount));
     nextOrFinish();

@@ -3,7 +3,7 @@
 # screenshots: the level choice, point A dragged onto a graduation (the disc green), a
 # Placing question with A let go on a graduation, and a correction; the window on a dark
 # desktop; a Placing question on a small screen and on a whiteboard's large one; the aids:
-# a wrong reading and a wrong placing explained, and the help.
+# a wrong reading and a wrong placing explained, the help, and a wrong idea named and shown.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick qt6ct
@@ -168,4 +168,17 @@ xdotool key F1
 shot aid-help
 dismiss
 stop_desktop
+# A wrong idea named and shown, on a school PC's 1024 x 768 screen and an old one's 800 x 600:
+# 4,86 for 4,96, counted from 4,8 rather than from 4,9, the pupil's marker beside the right place.
+for size in 1024x768 800x600; do
+    start_desktop $size
+    start_program --niveaux=2 --serie=B
+    click 484 128          # "Nouvelle série"
+    click 380 240          # the answer box
+    xdotool type --delay 100 "4,86"
+    click "${valid[@]}"
+    dismiss
+    shot "aid-idea-${size%x*}"
+    stop_desktop
+done
 echo "Screenshots saved in $out"

@@ -90,7 +90,8 @@ void TestPractice::seriesWithMistakesOffersAPractice()
 {
     // A series with a diagnosed mistake ends offering "S'entraîner sur mes erreurs": a short
     // series at its level, of questions where the idea shows, that leaves the series' report
-    // as it was; answered right, it ends as a series does, with nothing more offered.
+    // as it was; answered right, it fills the jar as a series does (each point worth its share
+    // of a full jar) and ends as a series does, with nothing more offered.
     Game game(readingFirst(), withAids());
     game.start(Level::tenths);
     game.view.type(withoutComma(game));
@@ -111,8 +112,10 @@ void TestPractice::seriesWithMistakesOffersAPractice()
     QCOMPARE(game.view.at(Control::numero).text, "Question 1 sur " + std::to_string(practiceQuestions));
     for (int i = 1; i <= practiceQuestions; ++i)
         QVERIFY(showsIdea(Idea::comma, game.state().series[i], Level::tenths));
-    while (game.state().phase == Phase::asking)
+    for (int i = 1; i < practiceQuestions; ++i)
         game.answerRight();
+    QCOMPARE(game.view.position(Control::jarre), (practiceQuestions - 1) * questionsPerSeries / practiceQuestions);
+    game.answerRight();
     QCOMPARE(game.view.messages.back(),
              finalMessage({practiceQuestions, practiceQuestions, QuestionKinds::mixed, false}, true));
     QVERIFY(!game.view.at(Control::erreurs).visible);

@@ -2,11 +2,12 @@
 // and a Placing question with A on a graduation at a desktop size, a correction at a
 // tablet size (portrait); the teacher's page with a session set; with the learning aids, a
 // wrong reading explained and the help; at a zoom of 200 % and on a phone held sideways; the
-// report of a series on screen and printed.
+// report of a series on screen and printed; a wrong idea named and shown, and its practice.
 // Writes into the folder given as argument.
 import path from 'node:path';
 import { serve, launch, openGame, viewports } from '../tests/harness.mjs';
 import { reportScreenshots } from './reportscreenshots.mjs';
+import { aidScreenshots } from './aidscreenshots.mjs';
 
 const out = process.argv[2];
 const { server, origin } = await serve();
@@ -92,6 +93,7 @@ await phone.page.screenshot({ path: path.join(out, 'web-phone-sideways.png') });
 await phone.context.close();
 
 await reportScreenshots(browser, origin, out);
+await aidScreenshots(browser, origin, out);
 
 await browser.close();
 server.close();
