@@ -30,11 +30,11 @@ endif()
 # The platform's mastery score, out of 100 as the score is sent, and the launch data the game
 # reads (which series' score is kept: note=derniere or note=meilleure).
 set(item_data "")
-if(NOT LAUNCH_DATA STREQUAL "")
+if(NOT "${LAUNCH_DATA}" STREQUAL "")
     string(REPLACE "&" "&amp;" escaped "${LAUNCH_DATA}")
     string(APPEND item_data "\n        <adlcp:datafromlms>${escaped}</adlcp:datafromlms>")
 endif()
-if(NOT MASTERY STREQUAL "")
+if(NOT "${MASTERY}" STREQUAL "")
     if(NOT MASTERY MATCHES "^[0-9]+$" OR MASTERY GREATER 100)
         message(FATAL_ERROR "the mastery score ${MASTERY} is not a whole number from 0 to 100")
     endif()
