@@ -1,7 +1,8 @@
 // The teacher's page: the settings chosen in the form (written into the page from the
 // game's own table when the site is built, with what each takes, how a code is read and the
-// command line's form) become the link for the class, its QR code and the desktop's command
-// line. Nothing leaves the page: the QR code is drawn here.
+// command line's form) become the link for the class, its QR code, the desktop's command
+// line and a SCORM package. Nothing leaves the page: the QR code is drawn here, the package
+// zipped here from the site's own files.
 'use strict';
 
 (() => {
@@ -48,6 +49,90 @@
     code.make();
     qr.innerHTML = code.createSvgTag({ cellSize: 4, margin: 16, scalable: true });
   }
+
+  // The SCORM package: the site's files and schemas, as the site's own package's manifest
+  // lists them, with that manifest given the settings chosen above as the launch's
+  // parameters, and the mastery score and the score kept chosen here.
+  const adlcp = 'http://www.adlnet.org/xsd/adlcp_rootv1p2';
+  const xsi = 'http://www.w3.org/2001/XMLSchema-instance';
+  const scorm = document.getElementById('scorm');
+  const scormProblem = document.getElementById('scorm-problem');
+  const made = document.getElementById('package-made');
+  const failed = document.getElementById('package-failed');
+
+  async function fetched(name) {
+    const response = await fetch(name, { cache: 'no-cache' });
+    if (!response.ok)
+      throw new Error(name);
+    return new Uint8Array(await response.arrayBuffer());
+  }
+
+  function packageManifest(text, pairs) {
+    const xml = new DOMParser().parseFromString(text, 'application/xml');
+    const item = xml.getElementsByTagName('item')[0];
+    if (pairs.length)
+      item.setAttribute('parameters', `?${pairs.map(([name, value]) => `${name}=${value}`).join('&')}`);
+    else
+      item.removeAttribute('parameters');
+    for (const name of ['datafromlms', 'masteryscore'])
+      [...item.getElementsByTagNameNS(adlcp, name)].forEach((element) => element.remove());
+    const added = (name, value) => {
+      const element = xml.createElementNS(adlcp, `adlcp:${name}`);
+      element.textContent = value;
+      item.append(element);
+    };
+    const kept = scorm.querySelector('fieldset[data-name] input:checked');
+    if (!kept.defaultChecked)
+      added('datafromlms', `${kept.name}=${kept.value}`);
+    const mastery = document.getElementById('mastery').value;
+    if (mastery !== '')
+      added('masteryscore', String(Number(mastery)));
+    const out = new XMLSerializer().serializeToString(xml);
+    return out.startsWith('<?xml') ? out : `<?xml version="1.0" encoding="UTF-8"?>\n${out}`;
+  }
+
+  async function makePackage() {
+    const { pairs, wrong } = chosenSettings();
+    const mastery = document.getElementById('mastery');
+    if (!mastery.checkValidity())
+      wrong.push(mastery.closest('fieldset').dataset.refusal);
+    scormProblem.hidden = wrong.length === 0;
+    scormProblem.textContent = wrong.join(' ');
+    made.hidden = true;
+    failed.hidden = true;
+    if (wrong.length)
+      return;
+    const manifestText = new TextDecoder().decode(await fetched('imsmanifest.xml'));
+    const xml = new DOMParser().parseFromString(manifestText, 'application/xml');
+    const schemas = (xml.documentElement.getAttributeNS(xsi, 'schemaLocation') || '').trim().split(/\s+/)
+      .filter((_, i) => i % 2 === 1);
+    const names = [...xml.getElementsByTagName('file')].map((file) => file.getAttribute('href'));
+    const files = { 'imsmanifest.xml': new TextEncoder().encode(packageManifest(manifestText, pairs)) };
+    for (const name of names)
+      files[name] = await fetched(name);
+    // The schemas, and those they import.
+    for (const pending = [...schemas]; pending.length;) {
+      const name = pending.shift();
+      if (!name || name in files)
+        continue;
+      files[name] = await fetched(name);
+      const schema = new DOMParser().parseFromString(new TextDecoder().decode(files[name]), 'application/xml');
+      for (const imported of schema.getElementsByTagNameNS('http://www.w3.org/2001/XMLSchema', 'import'))
+        pending.push(imported.getAttribute('schemaLocation'));
+    }
+    const zip = new Blob([fflate.zipSync(files)], { type: 'application/zip' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(zip);
+    link.download = 'virgolande-scorm12.zip';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    made.hidden = false;
+  }
+
+  document.getElementById('make-package').addEventListener('click', () => {
+    makePackage().catch(() => { failed.hidden = false; });
+  });
+  scorm.addEventListener('submit', (event) => event.preventDefault());
 
   form.addEventListener('input', update);
   form.addEventListener('submit', (event) => event.preventDefault());

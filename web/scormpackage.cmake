@@ -1,12 +1,16 @@
 # Writes the SCORM 1.2 package from the finished site: imsmanifest.xml with one SCO that
 # lists every file of the site, zipped with them and the SCORM 1.2 schemas it names.
 # cmake -DSITE=<site folder> -DOUTPUT=<zip> -DSTAGING=<scratch folder> -DSCHEMAS=<folder of the .xsd>
-#       [-DSETTINGS=<query>] [-DMASTERY=<0..100>] [-DLAUNCH_DATA=<query>] -P scormpackage.cmake
+#       [-DSETTINGS=<query>] [-DMASTERY=<0..100>] [-DLAUNCH_DATA=<query>] [-DPUBLISH=<folder>]
+#       -P scormpackage.cmake
+# PUBLISH: where the manifest and the schemas are copied too (the site, for its teacher's page).
 file(REMOVE_RECURSE "${STAGING}")
 file(COPY "${SITE}/" DESTINATION "${STAGING}")
 file(GLOB_RECURSE files RELATIVE "${STAGING}" "${STAGING}/*")
-list(SORT files)
 set(schemas imscp_rootv1p1p2.xsd adlcp_rootv1p2.xsd imsmd_rootv1p2p1.xsd ims_xml.xsd)
+# A site that carries a package's manifest and schemas already: they are not the SCO's files.
+list(REMOVE_ITEM files imsmanifest.xml ${schemas})
+list(SORT files)
 foreach(schema IN LISTS schemas)
     if(NOT EXISTS "${SCHEMAS}/${schema}")
         message(FATAL_ERROR "${SCHEMAS}/${schema} is missing: run npm ci in web/")
@@ -65,6 +69,13 @@ ${file_lines}    </resource>
   </resources>
 </manifest>
 ")
+
+if(PUBLISH)
+    file(COPY "${STAGING}/imsmanifest.xml" DESTINATION "${PUBLISH}")
+    foreach(schema IN LISTS schemas)
+        file(COPY "${STAGING}/${schema}" DESTINATION "${PUBLISH}")
+    endforeach()
+endif()
 
 file(REMOVE "${OUTPUT}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf "${OUTPUT}" --format=zip imsmanifest.xml ${schemas} ${files}

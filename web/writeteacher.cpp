@@ -3,6 +3,7 @@
 // offers exactly the names and values the game takes.
 #include "pagetext.h"
 
+#include "game/scorm.h"
 #include "game/settings.h"
 
 #include <cstdio>
@@ -32,6 +33,25 @@ std::string field(const SettingInfo& info)
     return out + "</fieldset>\n";
 }
 
+// What a SCORM package adds to the settings: the mastery score, out of 100 as the score is
+// sent, and which series' score the platform keeps.
+std::string scormFields()
+{
+    const std::string maximum = std::to_string(scormScoreMax);
+    std::string out = "<fieldset data-refusal=\"Note de réussite\u00a0: un nombre entier de 0 à " + maximum
+                      + ", ou rien.\"><legend>Note de réussite, sur " + maximum
+                      + " (facultative)</legend>\n<input type=\"number\" id=\"mastery\" min=\"0\" max=\"" + maximum
+                      + "\" step=\"1\" inputmode=\"numeric\" aria-label=\"Note de réussite, sur " + maximum
+                      + "\">\n</fieldset>\n";
+    const std::string name(keptScoreSetting);
+    out += "<fieldset data-name=\"" + name + "\"><legend>La note envoyée quand l'élève fait plusieurs séries</legend>\n";
+    for (std::size_t i = 0; i < keptScoreChoices.size(); ++i) {
+        out += "<label><input type=\"radio\" name=\"" + name + "\" value=\"" + escaped(keptScoreChoices[i].value) + "\""
+               + (i == 0 ? " checked" : "") + "> " + escaped(keptScoreChoices[i].caption) + "</label>\n";
+    }
+    return out + "</fieldset>\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,8 +73,9 @@ int main(int argc, char** argv)
                                 + "\"></code>";
     if (!fill(page, "<form id=\"settings\"></form>", "<form id=\"settings\">\n" + fields + "</form>")
         || !fill(page, "<code id=\"command\"></code>", command)
+        || !fill(page, "<form id=\"scorm\"></form>", "<form id=\"scorm\">\n" + scormFields() + "</form>")
         || !fillSecurityPolicy(page)) {
-        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command or the security policy\n",
+        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command, the SCORM package's fields or the security policy\n",
                      argv[1]);
         return 1;
     }
