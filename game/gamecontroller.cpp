@@ -5,6 +5,7 @@
 #include "explanation.h"
 #include "practice.h"
 #include "reportlines.h"
+#include "resultcode.h"
 #include "speech.h"
 
 #include "model/decimaltext.h"
@@ -530,8 +531,10 @@ void GameController::ecouterClick()
 void GameController::detailClick()
 {
     const bool betweenSeries = m_state.phase == Phase::choosingLevel || m_state.phase == Phase::ready;
-    if (betweenSeries && m_state.report.finished())
+    if (betweenSeries && m_state.report.finished()) {
+        m_view.showResultCode(resultCode(m_state.report));
         m_view.showReport(reportLines(m_state.report));
+    }
 }
 
 // Opening a message ends whatever gesture was under way: the message holds the pupil's hand.

@@ -48,6 +48,10 @@ public:
     // Modal for the pupil until OK, which the window reports to the game (messageOk).
     virtual void showMessage(const std::string& text) = 0;
 
+    // The result of the series the report shows next, as the text of a QR code for the
+    // teacher's page; a window that draws no QR code leaves it.
+    virtual void showResultCode(const std::string& /*text*/) {}
+
     // The report of the last series, one line each, until the pupil closes it.
     virtual void showReport(const std::vector<std::string>& lines) = 0;
 

@@ -1,8 +1,10 @@
 // The teacher's page: the settings chosen in the form (written into the page from the
 // game's own table when the site is built, with what each takes, how a code is read and the
 // command line's form) become the link for the class, its QR code, the desktop's command
-// line and a SCORM package. Nothing leaves the page: the QR code is drawn here, the package
-// zipped here from the site's own files.
+// line and a SCORM package; and without a platform, the class's results read from the QR
+// codes of the pupils' reports, by the camera, into a table. Nothing leaves the page: the QR
+// code is drawn here, the package zipped here from the site's own files, the table kept in
+// the page's memory only.
 'use strict';
 
 (() => {
@@ -133,6 +135,78 @@
     makePackage().catch(() => { failed.hidden = false; });
   });
   scorm.addEventListener('submit', (event) => event.preventDefault());
+
+  // The class's table: one row a pupil, from the code of their report (its form written into
+  // the table from the game's rules: version|level|code|score|a cell a question|ideas).
+  const table = document.getElementById('class');
+  const ideaNames = JSON.parse(document.getElementById('ideas').textContent);
+  const pupil = document.getElementById('pupil');
+  const video = document.getElementById('camera');
+  const read = new Set();
+
+  function resultRow(text) {
+    const { version, separator, ideaSeparator } = table.dataset;
+    const fields = text.split(separator).map((field) => field.replace(/%([0-9A-F]{2})/g,
+      (_, code) => String.fromCharCode(parseInt(code, 16))));
+    if (fields[0] !== version)
+      return null;
+    const [, level, code, score, ...cells] = fields;
+    const ideas = cells.pop().split(ideaSeparator).filter(Boolean).map((n) => ideaNames[Number(n)]);
+    return [level, code, score, ...cells, ideas.join(' ; ')];
+  }
+
+  function addResult(text) {
+    const name = pupil.value.trim();
+    document.getElementById('name-first').hidden = name !== '';
+    const row = resultRow(text);
+    if (!name || !row || read.has(text))
+      return;
+    read.add(text);
+    const line = table.tBodies[0].insertRow();
+    for (const value of [name, ...row])
+      line.insertCell().textContent = value;
+    pupil.value = '';
+    pupil.focus();
+  }
+
+  const frame = document.createElement('canvas');
+  function look() {
+    if (video.readyState >= video.HAVE_CURRENT_DATA && video.videoWidth) {
+      frame.width = video.videoWidth;
+      frame.height = video.videoHeight;
+      const context = frame.getContext('2d', { willReadFrequently: true });
+      context.drawImage(video, 0, 0);
+      const found = jsQR(context.getImageData(0, 0, frame.width, frame.height).data, frame.width, frame.height,
+                         { inversionAttempts: 'dontInvert' });
+      if (found && found.data)
+        addResult(found.data);
+    }
+    requestAnimationFrame(look);
+  }
+
+  document.getElementById('scan').addEventListener('click', async () => {
+    try {
+      video.srcObject = await navigator.mediaDevices.getUserMedia({ video: { facingMode: 'environment' } });
+      video.hidden = false;
+      await video.play();
+      requestAnimationFrame(look);
+      pupil.focus();
+    } catch (error) {
+      document.getElementById('no-camera').hidden = false;
+    }
+  });
+
+  // The table as CSV, for a spreadsheet: semicolons, quoted fields, UTF-8 with its mark.
+  document.getElementById('csv').addEventListener('click', () => {
+    const quoted = (value) => `"${value.replace(/"/g, '""')}"`;
+    const lines = [...table.rows].map((row) => [...row.cells].map((cell) => quoted(cell.textContent)).join(';'));
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob(['\ufeff' + lines.join('\r\n') + '\r\n'], { type: 'text/csv' }));
+    link.download = 'resultats-virgolande.csv';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  });
+  document.getElementById('print-class').addEventListener('click', () => window.print());
 
   form.addEventListener('input', update);
   form.addEventListener('submit', (event) => event.preventDefault());

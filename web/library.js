@@ -25,6 +25,7 @@ mergeInto(LibraryManager.library, {
   vg_showMessage: function (title, text, left, top, width, height) {
     VG.showMessage(UTF8ToString(title), UTF8ToString(text), { left, top, width, height });
   },
+  vg_reportCode: function (text, caption) { VGReport.code(UTF8ToString(text), UTF8ToString(caption)); },
   vg_reportLine: function (text) { VGReport.line(UTF8ToString(text)); },
   vg_showReport: function (title, print, close) {
     VGReport.show(UTF8ToString(title), UTF8ToString(print), UTF8ToString(close));

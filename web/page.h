@@ -29,6 +29,8 @@ int vg_typedLength();
 void vg_copyTyped(char* buffer, int size);
 // Opens at the game's place for messages, in design pixels; the page reports its OK.
 void vg_showMessage(const char* title, const char* text, int left, int top, int width, int height);
+// The series' result as the text of a QR code, with its caption, for the report shown next.
+void vg_reportCode(const char* text, const char* caption);
 // The report of a series: its lines one by one, then its title and its two buttons' captions.
 void vg_reportLine(const char* text);
 void vg_showReport(const char* title, const char* print, const char* close);

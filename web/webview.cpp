@@ -6,6 +6,7 @@
 #include "game/controltable.h"
 #include "game/identity.h"
 #include "game/reportlines.h"
+#include "game/resultcode.h"
 #include "game/scorm.h"
 
 #include <cstdlib>
@@ -143,6 +144,11 @@ void WebView::showMessage(const std::string& text)
 {
     vg_showMessage(std::string(programName).c_str(), text.c_str(), messagePlace.left, messagePlace.top,
                    messagePlace.width, messagePlace.height);
+}
+
+void WebView::showResultCode(const std::string& text)
+{
+    vg_reportCode(text.c_str(), std::string(resultCodeCaption).c_str());
 }
 
 void WebView::showReport(const std::vector<std::string>& lines)

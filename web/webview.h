@@ -35,6 +35,7 @@ public:
     void insertText(Control control, const std::string& text) override;
     std::string typedAnswer() const override;
     void showMessage(const std::string& text) override;
+    void showResultCode(const std::string& text) override;
     void showReport(const std::vector<std::string>& lines) override;
     void seriesUnderWay(bool underWay) override;
     void seriesProgress(const SeriesReport& report, const Series& series) override;

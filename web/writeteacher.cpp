@@ -3,8 +3,12 @@
 // offers exactly the names and values the game takes.
 #include "pagetext.h"
 
+#include "game/ideanotes.h"
+#include "game/resultcode.h"
 #include "game/scorm.h"
 #include "game/settings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <string>
@@ -52,6 +56,31 @@ std::string scormFields()
     return out + "</fieldset>\n";
 }
 
+// The class's table: a column a question, and the form of the code it reads.
+std::string questionColumns()
+{
+    std::string out;
+    for (int i = 1; i <= questionsPerSeries; ++i)
+        out += "<th>Q" + std::to_string(i) + "</th>";
+    return out;
+}
+
+std::string classTable()
+{
+    return "<table id=\"class\" data-version=\"" + escaped(resultCodeVersion) + "\" data-separator=\""
+           + escaped(std::string(1, resultCodeSeparator)) + "\" data-idea-separator=\""
+           + escaped(std::string(1, resultCodeIdeaSeparator)) + "\">";
+}
+
+// The ideas' names, by their numbers in the code.
+std::string ideaNames()
+{
+    nlohmann::json names = nlohmann::json::array();
+    for (int i = 0; i < ideaCount; ++i)
+        names.push_back(std::string(ideaName(static_cast<Idea>(i))));
+    return names.dump();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,8 +103,11 @@ int main(int argc, char** argv)
     if (!fill(page, "<form id=\"settings\"></form>", "<form id=\"settings\">\n" + fields + "</form>")
         || !fill(page, "<code id=\"command\"></code>", command)
         || !fill(page, "<form id=\"scorm\"></form>", "<form id=\"scorm\">\n" + scormFields() + "</form>")
+        || !fill(page, "<th id=\"questions\"></th>", questionColumns()) || !fill(page, "<table id=\"class\">", classTable())
+        || !fill(page, "<script type=\"application/json\" id=\"ideas\"></script>",
+                 "<script type=\"application/json\" id=\"ideas\">" + ideaNames() + "</script>")
         || !fillSecurityPolicy(page)) {
-        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command, the SCORM package's fields or the security policy\n",
+        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command, the SCORM package's fields, the class's table or the security policy\n",
                      argv[1]);
         return 1;
     }
