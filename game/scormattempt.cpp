@@ -51,7 +51,8 @@ ScormAttempt::ScormAttempt(const PlatformStart& start)
         m_suspended = resumedSeries(start.suspendData);
 }
 
-ScormValues ScormAttempt::seriesProgress(const SeriesReport& report, const Series& series)
+ScormValues ScormAttempt::seriesProgress(const SeriesReport& report, const Series& series,
+                                         std::int64_t sessionMilliseconds)
 {
     m_suspended.reset();
     ScormValues values;
@@ -60,6 +61,8 @@ ScormValues ScormAttempt::seriesProgress(const SeriesReport& report, const Serie
     // Left now, the session is suspended with the series as it stands.
     values.emplace_back("cmi.core.exit", "suspend");
     values.emplace_back("cmi.suspend_data", suspendData(report, series));
+    // So that a session left now counts its time too.
+    values.emplace_back("cmi.core.session_time", scormTimespan(sessionMilliseconds));
     return values;
 }
 

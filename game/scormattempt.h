@@ -32,8 +32,8 @@ public:
     // The series the last session left, to go on with.
     const std::optional<SuspendedSeries>& suspended() const { return m_suspended; }
 
-    // A series for the report has started, or has had an answer.
-    ScormValues seriesProgress(const SeriesReport& report, const Series& series);
+    // A series for the report has started, or has had an answer; the session's time so far.
+    ScormValues seriesProgress(const SeriesReport& report, const Series& series, std::int64_t sessionMilliseconds);
     ScormValues seriesFinished(const SeriesReport& report, std::int64_t sessionMilliseconds);
 
 private:

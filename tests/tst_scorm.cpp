@@ -140,19 +140,20 @@ void TestScorm::incompleteUntilTheFirstSeriesEnds()
     // never takes a final status back to "incomplete".
     ScormAttempt attempt(PlatformStart{});
     const Series drawn = drawnSeries();
-    const ScormValues started = attempt.seriesProgress(series(0, 0), drawn);
+    const ScormValues started = attempt.seriesProgress(series(0, 0), drawn, 61000);
     QCOMPARE(valueOf(started, "cmi.core.lesson_status"), std::string("incomplete"));
     QCOMPARE(valueOf(started, "cmi.core.exit"), std::string("suspend"));
     QCOMPARE(valueOf(started, "cmi.suspend_data"), suspendData(series(0, 0), drawn));
+    QCOMPARE(valueOf(started, "cmi.core.session_time"), std::string("0000:01:01.00"));
     const ScormValues finished = attempt.seriesFinished(series(5), 0);
     QCOMPARE(valueOf(finished, "cmi.core.exit"), std::string());
     QCOMPARE(valueOf(finished, "cmi.suspend_data"), std::string());
-    const ScormValues next = attempt.seriesProgress(series(1, 1), drawn);
+    const ScormValues next = attempt.seriesProgress(series(1, 1), drawn, 0);
     QCOMPARE(valueOf(next, "cmi.core.lesson_status"), std::string("(unset)"));
     QCOMPARE(valueOf(next, "cmi.core.exit"), std::string("suspend"));
     // A platform that already holds a final status keeps it too.
     ScormAttempt later(PlatformStart{.lessonStatus = "passed"});
-    QCOMPARE(valueOf(later.seriesProgress(series(0, 0), drawn), "cmi.core.lesson_status"), std::string("(unset)"));
+    QCOMPARE(valueOf(later.seriesProgress(series(0, 0), drawn, 0), "cmi.core.lesson_status"), std::string("(unset)"));
 }
 
 void TestScorm::seriesInteractionsFollowEachOther()

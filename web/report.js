@@ -51,22 +51,38 @@ const VGReport = (() => {
     result = { text, caption };
   }
 
-  function drawCode() {
+  // The QR code maker comes with the first report that shows a code.
+  let maker = null;
+  function codeMaker() {
+    maker = maker || new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'qrcode.js';
+      script.onload = resolve;
+      script.onerror = reject;
+      document.head.append(script);
+    });
+    return maker;
+  }
+
+  async function drawCode() {
     const figure = document.getElementById('report-code');
+    figure.replaceChildren();
     figure.hidden = !result;
     if (!result)
       return;
+    const { text, caption: words } = result;
+    result = null;
+    await codeMaker();
     const qr = qrcode(0, 'L');
     // Its bytes in UTF-8, which a reader decodes.
-    qr.addData(String.fromCharCode(...new TextEncoder().encode(result.text)));
+    qr.addData(String.fromCharCode(...new TextEncoder().encode(text)));
     qr.make();
     const caption = document.createElement('figcaption');
-    caption.textContent = result.caption;
+    caption.textContent = words;
     figure.innerHTML = qr.createSvgTag({ cellSize: 3, margin: 12, scalable: true });
     figure.firstElementChild.setAttribute('role', 'img');
-    figure.firstElementChild.setAttribute('aria-label', result.caption);
+    figure.firstElementChild.setAttribute('aria-label', words);
     figure.append(caption);
-    result = null;
   }
 
   function show(title, print, close) {

@@ -164,7 +164,7 @@ const VGStart = (() => {
         return {};
       },
     };
-    for (const name of ['stage.js', 'qrcode.js', 'report.js', 'scorm.js', 'speech.js', 'virgolande.js']) {
+    for (const name of ['stage.js', 'report.js', 'scorm.js', 'speech.js', 'virgolande.js']) {
       const script = document.createElement('script');
       script.src = name;
       script.async = false;   // in this order: the game's code starts the page's view

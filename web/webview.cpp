@@ -165,7 +165,7 @@ void WebView::seriesUnderWay(bool underWay)
 
 void WebView::seriesProgress(const SeriesReport& report, const Series& series)
 {
-    tellPlatform(m_scorm.seriesProgress(report, series), false);
+    tellPlatform(m_scorm.seriesProgress(report, series, m_game.sessionMilliseconds()), false);
 }
 
 void WebView::seriesFinished(const SeriesReport& report, std::int64_t sessionMilliseconds)

@@ -146,6 +146,7 @@ test('a series left after four answers goes on at the next launch and ends with 
   const left = await cmiOf(first.page);
   assert.equal(left.core.lesson_status, 'incomplete');
   assert.equal(left.core.exit, 'suspend');
+  assert.notEqual(left.core.session_time, '0000:00:00.00');
   assert.notEqual(left.suspend_data, '');
   assert.equal(interactionsOf(left).length, 0);
 
