@@ -5,6 +5,7 @@
 #include "explanation.h"
 #include "practice.h"
 #include "reportlines.h"
+#include "resultcode.h"
 #include "speech.h"
 
 #include "model/decimaltext.h"
@@ -399,7 +400,31 @@ void GameController::erreursClick()
     startSeries();
 }
 
-void GameController::startSeries()
+void GameController::resumeSeries(const Series& series, SeriesReport report)
+{
+    const bool betweenSeries = m_state.phase == Phase::choosingLevel || m_state.phase == Phase::ready;
+    if (!betweenSeries || report.level == Level::none || !m_settings.offers(report.level) || report.finished())
+        return;
+    const Moment now = m_clock.now();
+    report.settings = m_settings;
+    report.start = {now.milliseconds - report.milliseconds, now.utcOffsetMinutes};
+    m_state.level = report.level;
+    m_state.series = series;
+    m_state.report = report;
+    m_state.practice = false;
+    m_state.questionCount = questionsPerSeries;
+    m_state.score = static_cast<std::uint8_t>(report.score);
+    setPosition(Control::jarre, m_state.score);
+    startSeries(report.answered + 1);
+    // The ideas the wrong answers so far showed, for the practice offered at the end.
+    for (int i = 0; i < report.answered; ++i) {
+        const AnsweredQuestion& answered = report.questions[static_cast<std::size_t>(i)];
+        if (!answered.right)
+            m_state.ideas.add(diagnoseAnswer(answered.question, m_state.level, answered.answer).ideas);
+    }
+}
+
+void GameController::startSeries(int firstIndex)
 {
     // The one level offered stayed on show until now; so did the level choice, for a practice.
     showLevelChoice(false);
@@ -411,7 +436,9 @@ void GameController::startSeries()
     showExercise(true);
     showPlacementTools(true);
     m_view.seriesUnderWay(true);
-    firstQuestion();
+    if (!m_state.practice)
+        m_view.seriesProgress(m_state.report, m_state.series);
+    firstQuestion(firstIndex);
 }
 
 bool GameController::practiceOffered() const
@@ -467,6 +494,7 @@ void GameController::recordAnswer(std::string answer, bool right)
     ++report.answered;
     report.score += right ? 1 : 0;
     report.milliseconds = now - report.start.milliseconds;
+    m_view.seriesProgress(report, m_state.series);
 }
 
 void GameController::okClick()
@@ -503,8 +531,10 @@ void GameController::ecouterClick()
 void GameController::detailClick()
 {
     const bool betweenSeries = m_state.phase == Phase::choosingLevel || m_state.phase == Phase::ready;
-    if (betweenSeries && m_state.report.finished())
+    if (betweenSeries && m_state.report.finished()) {
+        m_view.showResultCode(resultCode(m_state.report));
         m_view.showReport(reportLines(m_state.report));
+    }
 }
 
 // Opening a message ends whatever gesture was under way: the message holds the pupil's hand.
@@ -610,9 +640,9 @@ void GameController::askQuestion()
     sayIfAutomatic(questionWords());
 }
 
-void GameController::firstQuestion()
+void GameController::firstQuestion(int index)
 {
-    m_state.questionIndex = 1;
+    m_state.questionIndex = static_cast<std::uint8_t>(index);
     askQuestion();
     show(Control::depart, false);
 }

@@ -49,6 +49,10 @@ public:
     const SeriesReport& report() const { return m_state.report; }
     std::int64_t sessionMilliseconds() const;
 
+    // A series left before its end goes on at its next question, its answers and score kept;
+    // only at the start, and at a level offered.
+    void resumeSeries(const Series& series, SeriesReport report);
+
     // What the pupil does, as the views report it. While a message is open only its OK
     // counts: everything else is held.
 
@@ -131,12 +135,12 @@ private:
 
     void resetGame();
     void askQuestion();
-    void firstQuestion();
+    void firstQuestion(int index = 1);
     void showCorrection();
     void goodAnswer();
     void nextOrFinish();
     void endSeries();
-    void startSeries();
+    void startSeries(int firstIndex = 1);
     void recordAnswer(std::string answer, bool right);
     bool practiceOffered() const;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class Series;
 struct SeriesReport;
 
 // What the game tells a window: the properties of its named controls, a message box and the
@@ -47,6 +48,10 @@ public:
     // Modal for the pupil until OK, which the window reports to the game (messageOk).
     virtual void showMessage(const std::string& text) = 0;
 
+    // The result of the series the report shows next, as the text of a QR code for the
+    // teacher's page; a window that draws no QR code leaves it.
+    virtual void showResultCode(const std::string& /*text*/) {}
+
     // The report of the last series, one line each, until the pupil closes it.
     virtual void showReport(const std::vector<std::string>& lines) = 0;
 
@@ -57,6 +62,10 @@ public:
 
     // A series has started, or ended: a window that can be left by accident asks first meanwhile.
     virtual void seriesUnderWay(bool /*underWay*/) {}
+
+    // A series for the report has started, or has had an answer: a window that reports to a
+    // learning platform keeps it there, so that leaving the page suspends it.
+    virtual void seriesProgress(const SeriesReport& /*report*/, const Series& /*series*/) {}
 
     // A series has just ended: a window that reports to a learning platform does it now.
     virtual void seriesFinished(const SeriesReport& /*report*/, std::int64_t /*sessionMilliseconds*/) {}

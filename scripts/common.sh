@@ -16,6 +16,7 @@ voice_packages=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-es
 # zip and unzip for the release's archive.
 test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian
                man-db python3 zip unzip poppler-utils)
+test_packages+=(libxml2-utils)  # xmllint checks the SCORM manifest against its schemas
 test_packages+=(espeak-ng)  # a real engine says the sentences the game composes
 test_packages+=(qt6-base-private-dev)  # to hear the window's accessibility events as a screen reader does
 

@@ -64,7 +64,7 @@ private slots:
     void timespanIsScorm12();
     void statusAgainstMasteryScore_data();
     void statusAgainstMasteryScore();
-    void scormValuesGiveScoreStatusAndInteractions();
+    void interactionsFollowThoseRecorded();
     void longAnswerIsCutForThePlatform_data();
     void longAnswerIsCutForThePlatform();
 };
@@ -177,49 +177,51 @@ void TestSeriesReport::timespanIsScorm12()
 
 void TestSeriesReport::statusAgainstMasteryScore_data()
 {
-    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("percent");
     QTest::addColumn<std::string>("mastery");
     QTest::addColumn<std::string>("status");
-    QTest::newRow("no mastery score") << 3 << std::string() << std::string("completed");
-    QTest::newRow("reached exactly") << 7 << std::string("7") << std::string("passed");
-    QTest::newRow("one short") << 6 << std::string("7") << std::string("failed");
-    QTest::newRow("decimal mastery") << 7 << std::string("6.5") << std::string("passed");
-    QTest::newRow("decimal mastery, short") << 6 << std::string("6.5") << std::string("failed");
+    QTest::newRow("no mastery score") << 30 << std::string() << std::string("completed");
+    QTest::newRow("reached exactly") << 70 << std::string("70") << std::string("passed");
+    QTest::newRow("one question short") << 60 << std::string("70") << std::string("failed");
+    QTest::newRow("decimal mastery") << 70 << std::string("65.5") << std::string("passed");
+    QTest::newRow("decimal mastery, short") << 60 << std::string("65.5") << std::string("failed");
     QTest::newRow("zero needed") << 0 << std::string("0") << std::string("passed");
-    QTest::newRow("not a number") << 10 << std::string("sept") << std::string("completed");
-    QTest::newRow("number then text") << 10 << std::string("7x") << std::string("completed");
+    QTest::newRow("all needed, all right") << 100 << std::string("100") << std::string("passed");
+    QTest::newRow("not a number") << 100 << std::string("sept") << std::string("completed");
+    QTest::newRow("number then text") << 100 << std::string("7x") << std::string("completed");
 }
 
 void TestSeriesReport::statusAgainstMasteryScore()
 {
-    // passed or failed against the platform's mastery score; completed when it gives none.
-    QFETCH(int, score);
+    // passed or failed against the platform's mastery score, both out of 100; completed when
+    // it gives none.
+    QFETCH(int, percent);
     QFETCH(std::string, mastery);
     QFETCH(std::string, status);
-    QCOMPARE(lessonStatus(score, mastery), status);
+    QCOMPARE(lessonStatus(percent, mastery), status);
 }
 
-void TestSeriesReport::scormValuesGiveScoreStatusAndInteractions()
+void TestSeriesReport::interactionsFollowThoseRecorded()
 {
-    // Score out of 10, status, session time, then one interaction per question with its result.
+    // One interaction per question, numbered after those already recorded, with the right
+    // answer beside the pupil's, its result and its time.
     const ScormValues expected{
-        {"cmi.core.score.raw", "1"},
-        {"cmi.core.score.min", "0"},
-        {"cmi.core.score.max", "10"},
-        {"cmi.core.lesson_status", "failed"},
-        {"cmi.core.session_time", "0000:05:00.00"},
-        {"cmi.interactions.0.id", "q1"},
-        {"cmi.interactions.0.type", "numeric"},
-        {"cmi.interactions.0.student_response", "4.85"},
-        {"cmi.interactions.0.result", "wrong"},
-        {"cmi.interactions.0.latency", "0000:00:12.34"},
-        {"cmi.interactions.1.id", "q2"},
-        {"cmi.interactions.1.type", "fill-in"},
-        {"cmi.interactions.1.student_response", "3,47"},
-        {"cmi.interactions.1.result", "correct"},
-        {"cmi.interactions.1.latency", "0000:00:08.00"},
+        {"cmi.interactions.10.id", "q11"},
+        {"cmi.interactions.10.type", "numeric"},
+        {"cmi.interactions.10.correct_responses.0.pattern", "4.83"},
+        {"cmi.interactions.10.student_response", "4.85"},
+        {"cmi.interactions.10.result", "wrong"},
+        {"cmi.interactions.10.latency", "0000:00:12.34"},
+        {"cmi.interactions.11.id", "q12"},
+        {"cmi.interactions.11.type", "fill-in"},
+        {"cmi.interactions.11.correct_responses.0.pattern", "3,47"},
+        {"cmi.interactions.11.student_response", "3,47"},
+        {"cmi.interactions.11.result", "correct"},
+        {"cmi.interactions.11.latency", "0000:00:08.00"},
     };
-    QCOMPARE(scormValues(twoQuestions(), "2", 5 * minute), expected);
+    QCOMPARE(interactionValues(twoQuestions(), 10), expected);
+    QCOMPARE(seriesComment(twoQuestions(), 10),
+             std::string("Niveau 2, 1 sur 10\u00a0: q11 placer 4,83 faux\u00a0; q12 lire 3,47 juste."));
 }
 
 void TestSeriesReport::longAnswerIsCutForThePlatform_data()
@@ -246,7 +248,7 @@ void TestSeriesReport::longAnswerIsCutForThePlatform()
     QFETCH(std::string, response);
     SeriesReport report = twoQuestions();
     report.questions[1].answer = typed;
-    const ScormValues values = scormValues(report, {}, 0);
+    const ScormValues values = interactionValues(report, 0);
     const auto found = std::find_if(values.begin(), values.end(), [](const auto& pair) {
         return pair.first == "cmi.interactions.1.student_response";
     });

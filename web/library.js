@@ -25,14 +25,17 @@ mergeInto(LibraryManager.library, {
   vg_showMessage: function (title, text, left, top, width, height) {
     VG.showMessage(UTF8ToString(title), UTF8ToString(text), { left, top, width, height });
   },
+  vg_reportCode: function (text, caption) { VGReport.code(UTF8ToString(text), UTF8ToString(caption)); },
   vg_reportLine: function (text) { VGReport.line(UTF8ToString(text)); },
   vg_showReport: function (title, print, close) {
     VGReport.show(UTF8ToString(title), UTF8ToString(print), UTF8ToString(close));
   },
   vg_seriesUnderWay: function (underWay) { VG.seriesUnderWay(underWay !== 0); },
-  vg_masteryScoreLength: function () { return lengthBytesUTF8(VGScorm.masteryScore()); },
-  vg_copyMasteryScore: function (buffer, size) { stringToUTF8(VGScorm.masteryScore(), buffer, size); },
+  vg_platformSession: function () { return VGScorm.session(); },
+  vg_platformValueLength: function (element) { return lengthBytesUTF8(VGScorm.get(UTF8ToString(element))); },
+  vg_copyPlatformValue: function (element, buffer, size) { stringToUTF8(VGScorm.get(UTF8ToString(element)), buffer, size); },
   vg_scormValue: function (element, value) { VGScorm.value(UTF8ToString(element), UTF8ToString(value)); },
-  vg_seriesFinished: function () { VGScorm.seriesFinished(); },
+  vg_scormCommit: function (seriesEnd) { return VGScorm.commit(seriesEnd !== 0) ? 1 : 0; },
+  vg_showPlatformError: function (text) { VG.showPlatformError(UTF8ToString(text)); },
   vg_close: function () { VG.close(); },
 });

@@ -29,17 +29,25 @@ int vg_typedLength();
 void vg_copyTyped(char* buffer, int size);
 // Opens at the game's place for messages, in design pixels; the page reports its OK.
 void vg_showMessage(const char* title, const char* text, int left, int top, int width, int height);
+// The series' result as the text of a QR code, with its caption, for the report shown next.
+void vg_reportCode(const char* text, const char* caption);
 // The report of a series: its lines one by one, then its title and its two buttons' captions.
 void vg_reportLine(const char* text);
 void vg_showReport(const char* title, const char* print, const char* close);
 void vg_seriesUnderWay(int underWay);
-// The learning platform's mastery score, as its length in UTF-8 and then copied; empty
-// outside a platform or when it gives none.
-int vg_masteryScoreLength();
-void vg_copyMasteryScore(char* buffer, int size);
-// The end of a series, for the learning platform and an embedding page: its values one by
-// one, in the order they are set, then the end.
+// The learning platform's session: none, opened, left open by the page's own restart, or
+// refused by the platform.
+enum PlatformSession { platformNone = 0, platformOpen = 1, platformReopened = 2, platformRefused = 3 };
+int vg_platformSession();
+// A value the learning platform holds (a SCORM 1.2 element), as its length in UTF-8 and then
+// copied; empty outside a platform or when it holds none.
+int vg_platformValueLength(const char* element);
+void vg_copyPlatformValue(const char* element, char* buffer, int size);
+// Values for the learning platform, one by one in the order they are set, then committed:
+// 0 when the platform refused one. At a series' end an embedding page gets them too.
 void vg_scormValue(const char* element, const char* value);
-void vg_seriesFinished();
+int vg_scormCommit(int seriesEnd);
+// A French line for the pupil: the platform does not record what the game gives it.
+void vg_showPlatformError(const char* text);
 void vg_close();
 }

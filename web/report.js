@@ -1,6 +1,7 @@
-// The report of the last series ("Voir le détail"): a modal dialog with its lines,
-// "Imprimer" (the browser's print, to paper or PDF, through report.css's print rules) and
-// "Fermer". Built here so that the page's first moments carry none of it.
+// The report of the last series ("Voir le détail"): a modal dialog with its lines, the
+// series' result as a QR code for the teacher's page, "Imprimer" (the browser's print, to
+// paper or PDF, through report.css's print rules) and "Fermer". Built here so that the
+// page's first moments carry none of it.
 const VGReport = (() => {
   const style = document.createElement('link');
   style.rel = 'stylesheet';
@@ -26,11 +27,13 @@ const VGReport = (() => {
     title.id = 'report-title';
     const lines = document.createElement('div');
     lines.id = 'report-lines';
+    const code = document.createElement('figure');
+    code.id = 'report-code';
     const buttons = document.createElement('p');
     buttons.id = 'report-buttons';
     buttons.append(button(print, 'report-print', () => window.print()),
                    button(close, 'report-close', () => dialog.close()));
-    dialog.append(title, lines, buttons);
+    dialog.append(title, lines, code, buttons);
     // Printing shows the report alone, on one page (report.css).
     dialog.addEventListener('close', () => document.documentElement.classList.remove('report-open'));
     document.body.append(dialog);
@@ -42,9 +45,50 @@ const VGReport = (() => {
     lines.push(text);
   }
 
+  // The result's QR code, drawn here: nothing leaves the page.
+  let result = null;
+  function code(text, caption) {
+    result = { text, caption };
+  }
+
+  // The QR code maker comes with the first report that shows a code.
+  let maker = null;
+  function codeMaker() {
+    maker = maker || new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'qrcode.js';
+      script.onload = resolve;
+      script.onerror = reject;
+      document.head.append(script);
+    });
+    return maker;
+  }
+
+  async function drawCode() {
+    const figure = document.getElementById('report-code');
+    figure.replaceChildren();
+    figure.hidden = !result;
+    if (!result)
+      return;
+    const { text, caption: words } = result;
+    result = null;
+    await codeMaker();
+    const qr = qrcode(0, 'L');
+    // Its bytes in UTF-8, which a reader decodes.
+    qr.addData(String.fromCharCode(...new TextEncoder().encode(text)));
+    qr.make();
+    const caption = document.createElement('figcaption');
+    caption.textContent = words;
+    figure.innerHTML = qr.createSvgTag({ cellSize: 3, margin: 12, scalable: true });
+    figure.firstElementChild.setAttribute('role', 'img');
+    figure.firstElementChild.setAttribute('aria-label', words);
+    figure.append(caption);
+  }
+
   function show(title, print, close) {
     if (!dialog)
       build(print, close);
+    drawCode();
     document.getElementById('report-title').textContent = title;
     document.getElementById('report-lines').replaceChildren(...lines.map((text) => {
       const paragraph = document.createElement('p');
@@ -57,5 +101,5 @@ const VGReport = (() => {
     document.getElementById('report-close').focus();
   }
 
-  return { line, show };
+  return { line, code, show };
 })();

@@ -277,6 +277,19 @@ const VG = (() => {
     stage.append(line);
   }
 
+  // The learning platform does not record what the game gives it: said above the stage's
+  // controls, once.
+  function showPlatformError(text) {
+    let line = document.getElementById('platform-error');
+    if (!line) {
+      line = document.createElement('p');
+      line.id = 'platform-error';
+      line.setAttribute('role', 'alert');
+      stage.append(line);
+    }
+    line.textContent = text;
+  }
+
   function ready(emscriptenModule) {
     module = emscriptenModule;
     document.documentElement.classList.add('ready');
@@ -290,7 +303,11 @@ const VG = (() => {
       event.preventDefault();
   });
   // After Quitter, where the page could not close itself: the game again, from its start.
-  document.getElementById('again').addEventListener('click', () => window.location.reload());
+  // The learning platform's session stays open for the next series.
+  document.getElementById('again').addEventListener('click', () => {
+    VGScorm.restart();
+    window.location.reload();
+  });
 
   document.getElementById('message-ok').addEventListener('click', () => message.close());
   // OK is the message's default button: Enter answers it wherever the focus is inside; Tab
@@ -311,7 +328,7 @@ const VG = (() => {
     placeThumb();
   });
 
-  return { ready, showSettingsError, setVisible, setLeft, setText, typed, insertText, setPosition, setChecked,
+  return { ready, showSettingsError, showPlatformError, setVisible, setLeft, setText, typed, insertText, setPosition, setChecked,
            setEnabled, setHint, focus, setIndicator, showMessage, setJarMarks, close,
            seriesUnderWay: (underWay) => { seriesUnderWay = underWay; } };
 })();

@@ -6,8 +6,10 @@
 #include "game/controltable.h"
 #include "game/identity.h"
 #include "game/reportlines.h"
+#include "game/resultcode.h"
 #include "game/scorm.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -27,11 +29,43 @@ std::string pageText(int (*length)(), void (*copy)(char*, int))
     return text;
 }
 
+// A value the learning platform holds ('' outside one).
+std::string platformValue(const char* element)
+{
+    std::string text(static_cast<std::size_t>(vg_platformValueLength(element)) + 1, '\0');
+    vg_copyPlatformValue(element, text.data(), static_cast<int>(text.size()));
+    text.pop_back();
+    return text;
+}
+
+PlatformStart platformStart()
+{
+    PlatformStart start{platformValue("cmi.student_data.mastery_score"), platformValue("cmi.launch_data"),
+                        platformValue("cmi.core.entry"),   platformValue("cmi.suspend_data"),
+                        platformValue("cmi.core.lesson_status"), platformValue("cmi.core.score.raw"),
+                        platformValue("cmi.comments")};
+    start.interactions = std::atoi(platformValue("cmi.interactions._count").c_str());
+    start.reopened = vg_platformSession() == platformReopened;
+    return start;
+}
+
 } // namespace
 
 WebView::WebView(RandomSource& random, Settings settings)
     : m_game(*this, random, std::move(settings))
+    , m_scorm(platformStart())
 {
+}
+
+void WebView::FormCreate()
+{
+    m_game.FormCreate();
+    if (vg_platformSession() == platformRefused)
+        vg_showPlatformError(std::string(platformRefusal).c_str());
+    else if (!m_scorm.error().empty())
+        vg_showPlatformError(m_scorm.error().c_str());
+    if (const std::optional<SuspendedSeries>& suspended = m_scorm.suspended())
+        m_game.resumeSeries(suspended->series, suspended->report);
 }
 
 void WebView::setShown(Control control, bool visible)
@@ -112,6 +146,11 @@ void WebView::showMessage(const std::string& text)
                    messagePlace.width, messagePlace.height);
 }
 
+void WebView::showResultCode(const std::string& text)
+{
+    vg_reportCode(text.c_str(), std::string(resultCodeCaption).c_str());
+}
+
 void WebView::showReport(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
@@ -124,12 +163,22 @@ void WebView::seriesUnderWay(bool underWay)
     vg_seriesUnderWay(underWay);
 }
 
+void WebView::seriesProgress(const SeriesReport& report, const Series& series)
+{
+    tellPlatform(m_scorm.seriesProgress(report, series, m_game.sessionMilliseconds()), false);
+}
+
 void WebView::seriesFinished(const SeriesReport& report, std::int64_t sessionMilliseconds)
 {
-    const std::string mastery = pageText(vg_masteryScoreLength, vg_copyMasteryScore);
-    for (const auto& [element, value] : scormValues(report, mastery, sessionMilliseconds))
+    tellPlatform(m_scorm.seriesFinished(report, sessionMilliseconds), true);
+}
+
+void WebView::tellPlatform(const ScormValues& values, bool seriesEnd)
+{
+    for (const auto& [element, value] : values)
         vg_scormValue(element.c_str(), value.c_str());
-    vg_seriesFinished();
+    if (!vg_scormCommit(seriesEnd))
+        vg_showPlatformError(std::string(platformRefusal).c_str());
 }
 
 void WebView::closeWindow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamecontroller.h"
+#include "game/scormattempt.h"
 #include "game/viewinterface.h"
 
 class RandomSource;
@@ -15,8 +16,9 @@ public:
     GameController& game() { return m_game; }
     const GameController& game() const { return m_game; }
 
-    // The page holds the controls already, built from the same table (writepage).
-    void FormCreate() { m_game.FormCreate(); }
+    // The page holds the controls already, built from the same table (writepage); a series
+    // the learning platform kept suspended goes on.
+    void FormCreate();
 
     void setShown(Control control, bool visible) override;
     void setLeft(Control control, int left) override;
@@ -33,11 +35,17 @@ public:
     void insertText(Control control, const std::string& text) override;
     std::string typedAnswer() const override;
     void showMessage(const std::string& text) override;
+    void showResultCode(const std::string& text) override;
     void showReport(const std::vector<std::string>& lines) override;
     void seriesUnderWay(bool underWay) override;
+    void seriesProgress(const SeriesReport& report, const Series& series) override;
     void seriesFinished(const SeriesReport& report, std::int64_t sessionMilliseconds) override;
     void closeWindow() override;
 
 private:
+    // The platform's values given one by one, then committed; a refusal is said to the pupil.
+    void tellPlatform(const ScormValues& values, bool seriesEnd);
+
     GameController m_game;
+    ScormAttempt m_scorm;
 };

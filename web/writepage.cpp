@@ -4,6 +4,7 @@
 // have loaded; the controls' places and the design's numbers as a style sheet, as the
 // page's security policy takes no style written into the page. Everything comes from the
 // same table and drawings as the desktop's.
+#include "page.h"
 #include "pagetext.h"
 
 #include "assets/drawing.h"
@@ -282,6 +283,8 @@ std::string design()
         {"crossCentre", markerCrossCentre},
         {"speakingPace", speakingPace},
         {"heldBySettings", heldBySettings()},
+        {"platformSessions",
+         {{"none", platformNone}, {"open", platformOpen}, {"reopened", platformReopened}, {"refused", platformRefused}}},
     };
     return json.dump();
 }
@@ -334,7 +337,7 @@ std::string settingsShaped()
             held += std::string(held.empty() ? "" : ", ") + ".hold-" + std::string(shape.setting) + " #"
                     + std::string(controlRow(control).name);
     }
-    return held + " { visibility: hidden; }\n#settings-error { left: " + designPixels(refusalPlace.left)
+    return held + " { visibility: hidden; }\n#settings-error, #platform-error { left: " + designPixels(refusalPlace.left)
            + "; top: " + designPixels(refusalPlace.top) + "; line-height: " + designPixels(refusalPlace.height)
            + "; font-size: " + designPixels(refusalTextPixels) + "; }\n";
 }

@@ -3,7 +3,12 @@
 // offers exactly the names and values the game takes.
 #include "pagetext.h"
 
+#include "game/ideanotes.h"
+#include "game/resultcode.h"
+#include "game/scorm.h"
 #include "game/settings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <string>
@@ -32,6 +37,50 @@ std::string field(const SettingInfo& info)
     return out + "</fieldset>\n";
 }
 
+// What a SCORM package adds to the settings: the mastery score, out of 100 as the score is
+// sent, and which series' score the platform keeps.
+std::string scormFields()
+{
+    const std::string maximum = std::to_string(scormScoreMax);
+    std::string out = "<fieldset data-refusal=\"Note de réussite\u00a0: un nombre entier de 0 à " + maximum
+                      + ", ou rien.\"><legend>Note de réussite, sur " + maximum
+                      + " (facultative)</legend>\n<input type=\"number\" id=\"mastery\" min=\"0\" max=\"" + maximum
+                      + "\" step=\"1\" inputmode=\"numeric\" aria-label=\"Note de réussite, sur " + maximum
+                      + "\">\n</fieldset>\n";
+    const std::string name(keptScoreSetting);
+    out += "<fieldset data-name=\"" + name + "\"><legend>La note envoyée quand l'élève fait plusieurs séries</legend>\n";
+    for (std::size_t i = 0; i < keptScoreChoices.size(); ++i) {
+        out += "<label><input type=\"radio\" name=\"" + name + "\" value=\"" + escaped(keptScoreChoices[i].value) + "\""
+               + (i == 0 ? " checked" : "") + "> " + escaped(keptScoreChoices[i].caption) + "</label>\n";
+    }
+    return out + "</fieldset>\n";
+}
+
+// The class's table: a column a question, and the form of the code it reads.
+std::string questionColumns()
+{
+    std::string out;
+    for (int i = 1; i <= questionsPerSeries; ++i)
+        out += "<th>Q" + std::to_string(i) + "</th>";
+    return out;
+}
+
+std::string classTable()
+{
+    return "<table id=\"class\" data-version=\"" + escaped(resultCodeVersion) + "\" data-separator=\""
+           + escaped(std::string(1, resultCodeSeparator)) + "\" data-idea-separator=\""
+           + escaped(std::string(1, resultCodeIdeaSeparator)) + "\">";
+}
+
+// The ideas' names, by their numbers in the code.
+std::string ideaNames()
+{
+    nlohmann::json names = nlohmann::json::array();
+    for (int i = 0; i < ideaCount; ++i)
+        names.push_back(std::string(ideaName(static_cast<Idea>(i))));
+    return names.dump();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,8 +102,12 @@ int main(int argc, char** argv)
                                 + "\"></code>";
     if (!fill(page, "<form id=\"settings\"></form>", "<form id=\"settings\">\n" + fields + "</form>")
         || !fill(page, "<code id=\"command\"></code>", command)
+        || !fill(page, "<form id=\"scorm\"></form>", "<form id=\"scorm\">\n" + scormFields() + "</form>")
+        || !fill(page, "<th id=\"questions\"></th>", questionColumns()) || !fill(page, "<table id=\"class\">", classTable())
+        || !fill(page, "<script type=\"application/json\" id=\"ideas\"></script>",
+                 "<script type=\"application/json\" id=\"ideas\">" + ideaNames() + "</script>")
         || !fillSecurityPolicy(page)) {
-        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command or the security policy\n",
+        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command, the SCORM package's fields, the class's table or the security policy\n",
                      argv[1]);
         return 1;
     }

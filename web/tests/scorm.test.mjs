@@ -65,13 +65,15 @@ test('the manifest is well formed and names every file of the package', async ()
       schemaVersion: xml.getElementsByTagName('schemaversion')[0]?.textContent,
       scos: resources.filter((r) => r.getAttribute('adlcp:scormtype') === 'sco').map((r) => r.getAttribute('href')),
       files: [...xml.getElementsByTagName('file')].map((f) => f.getAttribute('href')).sort(),
-      network: /https?:\/\/(?!www\.(imsproject|adlnet)\.org\/xsd\/)/.test(text),
+      // Only the namespaces' names, which nothing fetches.
+      network: /https?:\/\/(?!www\.(imsproject|imsglobal|adlnet)\.org\/xsd\/|www\.w3\.org\/2001\/XMLSchema-instance")/.test(text),
     };
   }, manifest);
   assert.equal(read.broken, false);
   assert.equal(read.schemaVersion, '1.2');
   assert.deepEqual(read.scos, ['index.html']);
-  assert.deepEqual(read.files, files.filter((file) => file !== 'imsmanifest.xml'));
+  // The SCORM 1.2 schemas the manifest names come beside it, not as the SCO's files.
+  assert.deepEqual(read.files, files.filter((file) => file !== 'imsmanifest.xml' && !file.endsWith('.xsd')));
   // The site's files are named by their content: virgolande.<hash>.wasm.
   for (const name of [/^index\.html$/, /^virgolande\.[0-9a-f]+\.wasm$/, /^scorm\.[0-9a-f]+\.js$/])
     assert.ok(files.some((file) => name.test(file)), `${name} in the package`);
@@ -113,14 +115,14 @@ async function playSeries(page, plan) {
 }
 
 const cases = [
-  { name: 'mastery score reached', mastery: '5', plan: 'RWRRWWRWRW', status: 'passed' },
-  { name: 'mastery score missed', mastery: '6', plan: 'RWRRWWRWRW', status: 'failed' },
+  { name: 'mastery score reached', mastery: '50', plan: 'RWRRWWRWRW', status: 'passed' },
+  { name: 'mastery score missed', mastery: '60', plan: 'RWRRWWRWRW', status: 'failed' },
   { name: 'no mastery score', mastery: '', plan: 'WRRRRRRRRR', status: 'completed' },
 ];
 for (const { name, mastery, plan, status } of cases) {
   test(`in a platform, ${name}`, async () => {
-    // At the series' end the runtime holds the score, the status, the session time and ten
-    // interactions with their results, committed; the session is finished when the page goes.
+    // At the series' end the runtime holds the score out of 100, the status, the session time
+    // and ten interactions with their results, committed; the session is finished when the page goes.
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
     const page = await context.newPage();
     const errors = [];
@@ -130,9 +132,9 @@ for (const { name, mastery, plan, status } of cases) {
 
     const cmi = await page.evaluate(() => JSON.parse(JSON.stringify(window.API.cmi)));
     const score = [...plan].filter((c) => c === 'R').length;
-    assert.equal(cmi.core.score.raw, String(score));
+    assert.equal(cmi.core.score.raw, String(10 * score));
     assert.equal(cmi.core.score.min, '0');
-    assert.equal(cmi.core.score.max, '10');
+    assert.equal(cmi.core.score.max, '100');
     assert.equal(cmi.core.lesson_status, status);
     assert.match(cmi.core.session_time, /^\d{4}:\d\d:\d\d\.\d\d$/);
     assert.notEqual(cmi.core.session_time, '0000:00:00.00');
@@ -149,14 +151,15 @@ for (const { name, mastery, plan, status } of cases) {
         assert.ok(plan[i] === 'R' ? /^\d+(,\d+)?$/.test(interaction.student_response) : interaction.student_response === '?');
       assert.match(interaction.latency, /^\d{4}:\d\d:\d\d\.\d\d$/);
     });
-    assert.deepEqual(await page.evaluate(() => window.calls), ['LMSInitialize', 'LMSCommit']);
+    // Committed as the series went, never finished while the page stays.
+    assert.deepEqual([...new Set(await page.evaluate(() => window.calls))], ['LMSInitialize', 'LMSCommit']);
 
     // The embedding page gets the same figures.
     const received = await page.evaluate(() => window.received);
     assert.equal(received.length, 1);
     assert.equal(received[0].virgolande, 'serie-terminee');
     const values = Object.fromEntries(received[0].values);
-    assert.equal(values['cmi.core.score.raw'], String(score));
+    assert.equal(values['cmi.core.score.raw'], String(10 * score));
     assert.equal(values['cmi.core.lesson_status'], status);
     assert.equal(values['cmi.interactions.9.result'], interactions[9].result);
 
@@ -179,7 +182,7 @@ test('outside a platform, an embedding page alone hears of the series', async ()
   const received = await page.evaluate(() => window.received);
   assert.equal(received.length, 1);
   const values = Object.fromEntries(received[0].values);
-  assert.equal(values['cmi.core.score.raw'], '9');
+  assert.equal(values['cmi.core.score.raw'], '90');
   assert.equal(values['cmi.core.lesson_status'], 'completed');
   assert.equal(values['cmi.interactions.2.result'], 'wrong');
   assert.deepEqual(errors, []);
@@ -192,7 +195,7 @@ test('settings fixed in a package reach the game through its launch parameters',
   try {
     const zip = path.join(work, 'package.zip');
     execFileSync('cmake', [`-DSITE=${process.env.VIRGOLANDE_SITE}`, `-DOUTPUT=${zip}`, `-DSTAGING=${path.join(work, 'staging')}`,
-                           '-DSETTINGS=niveaux=2&questions=placer',
+                           `-DSCHEMAS=${folder}`, '-DSETTINGS=niveaux=2&questions=placer',
                            '-P', fileURLToPath(new URL('../scormpackage.cmake', import.meta.url))]);
     const manifest = execFileSync('unzip', ['-p', zip, 'imsmanifest.xml'], { encoding: 'utf8' });
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
