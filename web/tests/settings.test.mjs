@@ -23,11 +23,11 @@ const starts = [
   { settings: 'quitter=non', visible: ['asklevel', 'level1', 'level2', 'level3', 'welcome'], phase: 'choosingLevel' },
   { settings: 'serie=cm2b', visible: ['asklevel', 'level1', 'level2', 'level3', 'quit', 'serie', 'welcome'],
     phase: 'choosingLevel', serie: 'Série CM2B' },
-  // A refused setting: the page plays as with none, the aids' "?" shown.
-  { settings: 'niveaux=4&quitter=non', visible: ['aide', 'asklevel', 'level1', 'level2', 'level3', 'quit', 'welcome'],
+  // A refused setting: the page plays as with none, the aids' "?" and loudspeaker shown.
+  { settings: 'niveaux=4&quitter=non', visible: ['aide', 'asklevel', 'ecouter', 'level1', 'level2', 'level3', 'quit', 'welcome'],
     phase: 'choosingLevel', error: 'Réglage niveaux : « 4 » n\'est pas accepté ; valeurs possibles : 1, 2, 3 ou '
       + 'plusieurs séparés par des virgules (par exemple 1,3).' },
-  { settings: 'couleur=rouge', visible: ['aide', 'asklevel', 'level1', 'level2', 'level3', 'quit', 'welcome'],
+  { settings: 'couleur=rouge', visible: ['aide', 'asklevel', 'ecouter', 'level1', 'level2', 'level3', 'quit', 'welcome'],
     phase: 'choosingLevel',
     error: 'Réglage inconnu « couleur » : les réglages sont niveaux, questions, serie, quitter, aides, lecture et '
       + 'lecture-nombres.' },
