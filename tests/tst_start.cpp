@@ -34,8 +34,9 @@ Run runWithoutDisplay(const QStringList& arguments, const QByteArray& fileText =
     program.start(QStringLiteral(VIRGOLANDE_PROGRAM), arguments);
     if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit)
         return {};
+    // The file's place, as the error output names it, the same in every run.
     return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+            QString::fromUtf8(program.readAllStandardError()).replace(system.path(), QStringLiteral("ECOLE"))};
 }
 
 } // namespace
@@ -85,17 +86,28 @@ void TestStart::settingsAreCheckedFirst_data()
                                        << QStringLiteral("virgolande : Réglage inconnu « couleur » : les réglages sont "
                                                          "niveaux, questions, serie, quitter, aides, lecture et "
                                                          "lecture-nombres.\n");
-    QTest::newRow("a bad value in the school's file") << QStringList() << QByteArray("niveaux=4\n") << 2 << badLevel;
-    QTest::newRow("the file's bad value overridden") << QStringList{"--niveaux=2"} << QByteArray("niveaux=4\n") << 1
-                                                     << noDisplay;
+    // The school's file never stops the program: its slip is said and the start goes on.
+    QTest::newRow("a bad value in the school's file")
+        << QStringList() << QByteArray("niveaux=4\n") << 1
+        << QString(badLevel).replace(QStringLiteral("virgolande : "),
+                                     QStringLiteral("virgolande : ECOLE/virgolande/virgolande.conf : "))
+               + noDisplay;
+    QTest::newRow("a stray word typed") << QStringList{"-niveaux", "2", "placer"} << QByteArray() << 2
+                                        << QStringLiteral("virgolande : Mot «\u00A0placer\u00A0» inattendu\u00A0: un "
+                                                          "réglage s'écrit --nom=valeur, par exemple --niveaux=2.\n");
+    QTest::newRow("the file's bad value overridden, still said")
+        << QStringList{"--niveaux=2"} << QByteArray("niveaux=4\n") << 1
+        << QString(badLevel).replace(QStringLiteral("virgolande : "),
+                                     QStringLiteral("virgolande : ECOLE/virgolande/virgolande.conf : "))
+               + noDisplay;
     QTest::newRow("a good file, a bad option") << QStringList{"--niveaux=4"} << QByteArray("niveaux=2\n") << 2
                                                << badLevel;
 }
 
 void TestStart::settingsAreCheckedFirst()
 {
-    // Bad settings, from the options or the school's file, print one French line and exit with
-    // status 2 before any display is needed; good ones reach the start.
+    // Bad options print their French lines and exit with status 2 before any display is
+    // needed; good ones, and a school file whatever it holds, reach the start.
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, file);
     QFETCH(int, status);

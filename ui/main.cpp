@@ -48,8 +48,11 @@ int main(int argc, char* argv[])
         std::fputs(helpText().toUtf8().constData(), stdout);
         return 0;
     }
+    for (const std::string& line : options.file.lines)
+        std::fprintf(stderr, "virgolande : %s : %s\n", settingsFilePath().toLocal8Bit().constData(), line.c_str());
     if (!options.parsed.error.empty()) {
-        std::fprintf(stderr, "virgolande : %s\n", options.parsed.error.c_str());
+        for (const std::string& line : options.parsed.lines)
+            std::fprintf(stderr, "virgolande : %s\n", line.c_str());
         return badSettingStatus;
     }
     if (displayMissing(argc, argv)) {
@@ -66,7 +69,8 @@ int main(int argc, char* argv[])
 
     RandomEngine random;
     QtSpeechEngine speech;
-    Tfm fm(random, options.parsed.settings, &speech);
+    // A slip in the school's file: the pupil plays on, the line tells whoever looks.
+    Tfm fm(random, options, &speech);
     fm.showMaximized();
     return QApplication::exec();
 }

@@ -17,6 +17,16 @@ QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What QGuiApplication and QApplication read from the command line.
+const QStringList qtOptions{QStringLiteral("-reverse"), QStringLiteral("-nograb"), QStringLiteral("-dograb"),
+                            QStringLiteral("-widgetcount"), QStringLiteral("-sync")};
+const QStringList qtOptionsWithValue{
+    QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+    QStringLiteral("-plugin"), QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowicon"),
+    QStringLiteral("-qwindowtitle"), QStringLiteral("-style"), QStringLiteral("-stylesheet"),
+    QStringLiteral("-session"), QStringLiteral("-display"), QStringLiteral("-geometry"), QStringLiteral("-title"),
+    QStringLiteral("-name"), QStringLiteral("-qmljsdebugger")};
+
 } // namespace
 
 StartOptions readStartOptions(const QStringList& arguments)
@@ -28,20 +38,23 @@ StartOptions readStartOptions(const QStringList& arguments)
         // The file's reader takes "1,3" for a list; the setting wants it as written.
         pairs.emplace_back(key.toStdString(), file.value(key).toStringList().join(QLatin1Char(',')).toStdString());
     }
-    const QString prefix = qText(optionPrefix);
-    for (const QString& argument : arguments) {
-        if (!argument.startsWith(prefix))
-            continue;
-        if (argument == prefix + QLatin1String("help")) {
+    options.file = parseEachSetting(pairs);
+    std::vector<std::string> words;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == qText(optionPrefix) + QLatin1String("help")) {
             options.help = true;
             continue;
         }
-        const QString option = argument.mid(prefix.size());
-        const qsizetype equals = option.indexOf(qText(optionSeparator));
-        pairs.emplace_back(option.left(equals).toStdString(),
-                           equals < 0 ? std::string() : option.mid(equals + optionSeparator.size()).toStdString());
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (qtOptionsWithValue.contains(name)) {
+            i += argument.contains(QLatin1Char('=')) ? 0 : 1;
+            continue;
+        }
+        if (!qtOptions.contains(name))
+            words.push_back(argument.toStdString());
     }
-    options.parsed = parseSettings(pairs);
+    options.parsed = parseCommandLine(words, options.file.settings);
     return options;
 }
 
