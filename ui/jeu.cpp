@@ -341,7 +341,7 @@ void Tfm::setChecked(Control control, bool checked)
 {
     auto* button = as<LevelButton>(control);
     if (checked)
-        button->setChecked(true);
+        button->check();
     else
         button->uncheck();
 }
