@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "reportlines.h"
 
 #include <cstdint>
 #include <string>
@@ -47,8 +48,8 @@ public:
     // Modal for the pupil until OK, which the window reports to the game (messageOk).
     virtual void showMessage(const std::string& text) = 0;
 
-    // The report of the last series, one line each, until the pupil closes it.
-    virtual void showReport(const std::vector<std::string>& lines) = 0;
+    // The report of the last series, until the pupil closes it.
+    virtual void showReport(const ReportPage& page) = 0;
 
     // Words for the platform's speech engine, in French, in place of whatever it was saying;
     // and silence. The window reports whether it has a French voice (voicesChanged).

@@ -392,9 +392,9 @@ void Tfm::showMessage(const std::string& text)
     m_message->open(qText(programName), QString::fromStdString(text));
 }
 
-void Tfm::showReport(const std::vector<std::string>& lines)
+void Tfm::showReport(const ReportPage& page)
 {
-    auto* dialog = new ReportDialog(lines, this);
+    auto* dialog = new ReportDialog(page, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -26,8 +26,11 @@ mergeInto(LibraryManager.library, {
     VG.showMessage(UTF8ToString(title), UTF8ToString(text), { left, top, width, height });
   },
   vg_reportLine: function (text) { VGReport.line(UTF8ToString(text)); },
-  vg_showReport: function (title, print, close) {
-    VGReport.show(UTF8ToString(title), UTF8ToString(print), UTF8ToString(close));
+  vg_reportColumn: function (text) { VGReport.column(UTF8ToString(text)); },
+  vg_reportCell: function (text) { VGReport.cell(UTF8ToString(text)); },
+  vg_showReport: function (title, print, close, nameLine, note, fileName) {
+    VGReport.show(UTF8ToString(title), UTF8ToString(print), UTF8ToString(close), UTF8ToString(nameLine),
+                  UTF8ToString(note), UTF8ToString(fileName));
   },
   vg_seriesUnderWay: function (underWay) { VG.seriesUnderWay(underWay !== 0); },
   vg_masteryScoreLength: function () { return lengthBytesUTF8(VGScorm.masteryScore()); },

@@ -29,9 +29,14 @@ int vg_typedLength();
 void vg_copyTyped(char* buffer, int size);
 // Opens at the game's place for messages, in design pixels; the page reports its OK.
 void vg_showMessage(const char* title, const char* text, int left, int top, int width, int height);
-// The report of a series: its lines one by one, then its title and its two buttons' captions.
+// The report of a series: its heading lines one by one, its table's column headings, its
+// cells row after row, then its title, its two buttons' captions, the line for the pupil's
+// name, the note under the table and the printed file's name.
 void vg_reportLine(const char* text);
-void vg_showReport(const char* title, const char* print, const char* close);
+void vg_reportColumn(const char* text);
+void vg_reportCell(const char* text);
+void vg_showReport(const char* title, const char* print, const char* close, const char* nameLine, const char* note,
+                   const char* fileName);
 void vg_seriesUnderWay(int underWay);
 // The learning platform's mastery score, as its length in UTF-8 and then copied; empty
 // outside a platform or when it gives none.

@@ -33,7 +33,7 @@ public:
     void insertText(Control control, const std::string& text) override;
     std::string typedAnswer() const override;
     void showMessage(const std::string& text) override;
-    void showReport(const std::vector<std::string>& lines) override;
+    void showReport(const ReportPage& page) override;
     void seriesUnderWay(bool underWay) override;
     void seriesFinished(const SeriesReport& report, std::int64_t sessionMilliseconds) override;
     void closeWindow() override;
