@@ -2,6 +2,7 @@
 
 #include "game/identity.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -27,6 +28,10 @@ const QStringList qtOptionsWithValue{
     QStringLiteral("-session"), QStringLiteral("-display"), QStringLiteral("-geometry"), QStringLiteral("-title"),
     QStringLiteral("-name"), QStringLiteral("-qmljsdebugger")};
 
+const QString sheetOption = QStringLiteral("fiche");
+const QString keyOption = QStringLiteral("corrige");
+const QString addressOption = QStringLiteral("adresse");
+
 } // namespace
 
 StartOptions readStartOptions(const QStringList& arguments)
@@ -44,6 +49,24 @@ StartOptions readStartOptions(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument == qText(optionPrefix) + QLatin1String("help")) {
             options.help = true;
+            continue;
+        }
+        // The sheet's options, written as the settings are (one dash or two, "=" or a space).
+        const QString option = argument.startsWith(QLatin1Char('-')) ? argument.section(QLatin1Char('='), 0, 0) : QString();
+        const QString bare = QString(option).remove(QRegularExpression(QStringLiteral("^--?")));
+        if (bare == sheetOption || bare == keyOption || bare == addressOption) {
+            QString value = argument.section(QLatin1Char('='), 1);
+            if (!argument.contains(QLatin1Char('=')) && i + 1 < arguments.size()
+                && !arguments[i + 1].startsWith(QLatin1Char('-')))
+                value = arguments[++i];
+            if (bare == sheetOption)
+                options.sheetFile = value;
+            else if (bare == addressOption)
+                options.siteAddress = value;
+            else if (value == QLatin1String("oui") || value == QLatin1String("non"))
+                options.sheetKey = value == QLatin1String("oui");
+            else
+                words.push_back(argument.toStdString());  // refused below, as an unknown setting
             continue;
         }
         const QString name = argument.section(QLatin1Char('='), 0, 0);
@@ -71,6 +94,11 @@ QString helpText()
         text += QStringLiteral("  --%1=…\n      %2 ; valeurs : %3 ; par défaut : %4.\n")
                     .arg(qText(info.name), qText(info.caption), qText(info.values), qText(info.defaultValue));
     }
+    text += QStringLiteral("  --fiche=FICHIER.pdf\n      écrit la série sur papier (avec --niveaux=N et --serie=CODE) au lieu "
+                           "d'ouvrir la fenêtre, puis son corrigé ;\n"
+                           "  --corrige=non\n      laisse le corrigé de côté ;\n"
+                           "  --adresse=URL\n      l'adresse de VIRGOLANDE sur le site de l'école : la fiche porte alors "
+                           "le lien de la classe et son QR code.\n");
     text += QStringLiteral("  --help\n      affiche cette aide.\n\n"
                            "Les mêmes réglages, un par ligne (par exemple niveaux=2), peuvent être écrits pour "
                            "toute l'école dans %1 ; ceux de la ligne de commande l'emportent.\n")

@@ -15,6 +15,11 @@ struct StartOptions {
     // The command line over the file, all or nothing: the teacher typing it is told.
     ParsedSettings parsed;
     bool help = false;
+    // --fiche=FICHIER.pdf: the series on paper instead of the window; --corrige=non leaves
+    // the key out; --adresse=URL, the school's site, gives the class link and its QR code.
+    QString sheetFile;
+    bool sheetKey = true;
+    QString siteAddress;
 };
 
 // Qt's own options (-platform xcb, -reverse...) are left to it; every other word is the
