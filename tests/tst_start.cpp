@@ -50,6 +50,7 @@ private slots:
     void settingsAreCheckedFirst_data();
     void settingsAreCheckedFirst();
     void helpInFrench();
+    void sheetWithoutDisplay();
 };
 
 void TestStart::noDisplaySaysSoInFrench_data()
@@ -127,6 +128,22 @@ void TestStart::helpInFrench()
     for (const char* line : {"--niveaux=", "--questions=", "--serie=", "--quitter=", "--aides=", "melange, placer ou lire",
                              "/virgolande/virgolande.conf"})
         QVERIFY2(run.out.contains(QString::fromUtf8(line)), line);
+}
+
+void TestStart::sheetWithoutDisplay()
+{
+    // --fiche writes the sheet without any display, with the options' slips taken as meant;
+    // a sheet without one level and a code says so and exits with status 2.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("fiche.pdf"));
+    const Run written = runWithoutDisplay({QStringLiteral("-fiche"), pdf, QStringLiteral("--niveaux"), QStringLiteral("3"),
+                                           QStringLiteral("--serie=cm2b"), QStringLiteral("--corrige=non")});
+    QCOMPARE(written.status, 0);
+    QVERIFY(QFile::exists(pdf));
+    const Run refused = runWithoutDisplay({QStringLiteral("--fiche=") + pdf, QStringLiteral("--serie=cm2b")});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.err, QStringLiteral("virgolande : Une fiche se fait pour un seul niveau et un code de série, par "
+                                         "exemple\u00A0: virgolande --fiche=fiche.pdf --niveaux=2 --serie=CM2B\n"));
 }
 
 QTEST_GUILESS_MAIN(TestStart)
