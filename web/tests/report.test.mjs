@@ -135,3 +135,36 @@ for (const level of [1, 2, 3]) {
     await g.context.close();
   });
 }
+
+test('the answers in the report keep the spaces the pupil typed', async () => {
+  // " 4,7 " typed shows as "·4,7·" in its cell, the mark explained below the table: the
+  // browser collapses no space of an answer.
+  const g = await openGame(browser, origin, { seed: 7, settings: 'questions=lire' });
+  const { page } = g;
+  await g.click('level1');
+  await g.click('depart');
+  const typed = [];
+  for (let i = 1; i <= 10; ++i) {
+    const game = await g.state();
+    await g.click('rep');
+    await page.keyboard.press('Control+A');
+    typed.push(` ${game.abscissa} `);
+    await page.keyboard.type(typed[i - 1]);
+    await g.click('valid');
+    await page.waitForFunction((index) => window.virgolande.messageOpen()
+      || window.virgolande.state().question !== index || window.virgolande.state().phase !== 'asking', i,
+    { polling: 5 });
+    while (await page.evaluate(() => window.virgolande.messageOpen())) {
+      await g.dismiss();
+      if ((await g.state()).phase === 'correcting')
+        await g.click('ok');
+    }
+  }
+  await g.click('detail');
+  await page.waitForSelector('#report[open]');
+  const table = await reportTable(page);
+  assert.deepEqual(table.rows.map((row) => row[2]), typed.map((text) => text.replaceAll(' ', '·')));
+  assert.equal(await page.textContent('#report-note'), '·\u00A0: un espace tapé par l\'élève.');
+  assert.deepEqual(g.errors, []);
+  await g.context.close();
+});
