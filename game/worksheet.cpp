@@ -49,6 +49,19 @@ ParsedWorksheet makeWorksheet(const Settings& settings)
     return parsed;
 }
 
+std::optional<bool> keyWanted(std::string_view value)
+{
+    if (value != "oui" && value != "non")
+        return std::nullopt;
+    return value == "oui";
+}
+
+std::string keyRefusal(std::string_view value)
+{
+    return "Réglage " + std::string(keyOption) + "\u00A0: «\u00A0" + std::string(value)
+           + "\u00A0» n'est pas accepté\u00A0; valeurs possibles\u00A0: oui ou non.";
+}
+
 std::string sheetHeading(const Worksheet& sheet)
 {
     return "Série " + sheet.code + ", " + std::string(levelInfo(sheet.level).caption);

@@ -6,6 +6,7 @@
 #include "model/series.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ struct Worksheet {
     // The settings of the class link, as an address's query: the same series on screen.
     std::string query;
 };
+
+// The desktop's options for a sheet, written as the settings are: --fiche=FICHIER.pdf,
+// --corrige=non to leave the key out, --adresse=URL for the class link.
+inline constexpr std::string_view sheetOption = "fiche";
+inline constexpr std::string_view keyOption = "corrige";
+inline constexpr std::string_view addressOption = "adresse";
+// Whether the key is printed, from --corrige's value; none for a value it does not take.
+std::optional<bool> keyWanted(std::string_view value);
+// The line refusing such a value.
+std::string keyRefusal(std::string_view value);
 
 // The sheet's texts.
 inline constexpr std::string_view sheetTitle = "VIRGOLANDE : fiche d'exercices";

@@ -12,6 +12,8 @@ class TestStartOptions : public QObject {
 private slots:
     void fileThenCommandLine_data();
     void fileThenCommandLine();
+    void sheetOptions_data();
+    void sheetOptions();
 };
 
 void TestStartOptions::fileThenCommandLine_data()
@@ -75,6 +77,43 @@ void TestStartOptions::fileThenCommandLine()
     QVERIFY(options.parsed.settings == parseSettings(queryPairs(query.toStdString())).settings);
     QVERIFY(!options.help);
     QCOMPARE(settingsFilePath(), conf.fileName());
+}
+
+void TestStartOptions::sheetOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("none: the window") << QStringList{"--niveaux=2"} << QString() << true << QString() << QString();
+    QTest::newRow("a sheet with its key") << QStringList{"--fiche=f.pdf", "--niveaux=2", "--serie=A"} << "f.pdf" << true
+                                          << QString() << QString();
+    QTest::newRow("slips as meant, no key, an address")
+        << QStringList{"-fiche", "f.pdf", "--corrige", "non", "-adresse=https://ecole.example/v/", "--serie=A"}
+        << "f.pdf" << false << "https://ecole.example/v/" << QString();
+    QTest::newRow("a key neither yes nor no") << QStringList{"--fiche=f.pdf", "--corrige=sans"} << "f.pdf" << true
+                                              << QString()
+                                              << QStringLiteral("Réglage corrige\u00A0: «\u00A0sans\u00A0» n'est pas "
+                                                                "accepté\u00A0; valeurs possibles\u00A0: oui ou non.");
+}
+
+void TestStartOptions::sheetOptions()
+{
+    // The sheet's options are read as the settings are, and left out of them.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(bool, key);
+    QFETCH(QString, address);
+    QFETCH(QString, error);
+    QTemporaryDir system;
+    qputenv("XDG_CONFIG_DIRS", system.path().toLocal8Bit());
+    const StartOptions options = readStartOptions(arguments);
+    QCOMPARE(options.sheetFile, file);
+    QCOMPARE(options.sheetKey, key);
+    QCOMPARE(options.siteAddress, address);
+    QCOMPARE(QString::fromStdString(options.sheetError), error);
+    QCOMPARE(QString::fromStdString(options.parsed.error), QString());
 }
 
 QTEST_APPLESS_MAIN(TestStartOptions)

@@ -213,6 +213,8 @@ void Tfm::showSettingsError(const std::string& line)
     if (!m_settingsError) {
         m_settingsError = new QLabel(this);
         m_settingsError->setObjectName(QStringLiteral("settingsError"));
+        // Whatever a slip holds is shown as typed, never read as markup.
+        m_settingsError->setTextFormat(Qt::PlainText);
         QPalette colours = m_settingsError->palette();
         colours.setColor(QPalette::WindowText, qColor(refusalText));
         m_settingsError->setPalette(colours);

@@ -75,9 +75,11 @@ int main(int argc, char* argv[])
     }
     for (const std::string& line : options.file.lines)
         std::fprintf(stderr, "virgolande : %s : %s\n", settingsFilePath().toLocal8Bit().constData(), line.c_str());
-    if (!options.parsed.error.empty()) {
+    if (!options.parsed.error.empty() || !options.sheetError.empty()) {
         for (const std::string& line : options.parsed.lines)
             std::fprintf(stderr, "virgolande : %s\n", line.c_str());
+        if (!options.sheetError.empty())
+            std::fprintf(stderr, "virgolande : %s\n", options.sheetError.c_str());
         return badSettingStatus;
     }
     if (!options.sheetFile.isEmpty())

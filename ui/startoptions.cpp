@@ -1,6 +1,7 @@
 #include "startoptions.h"
 
 #include "game/identity.h"
+#include "game/worksheet.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -28,10 +29,6 @@ const QStringList qtOptionsWithValue{
     QStringLiteral("-session"), QStringLiteral("-display"), QStringLiteral("-geometry"), QStringLiteral("-title"),
     QStringLiteral("-name"), QStringLiteral("-qmljsdebugger")};
 
-const QString sheetOption = QStringLiteral("fiche");
-const QString keyOption = QStringLiteral("corrige");
-const QString addressOption = QStringLiteral("adresse");
-
 } // namespace
 
 StartOptions readStartOptions(const QStringList& arguments)
@@ -54,19 +51,19 @@ StartOptions readStartOptions(const QStringList& arguments)
         // The sheet's options, written as the settings are (one dash or two, "=" or a space).
         const QString option = argument.startsWith(QLatin1Char('-')) ? argument.section(QLatin1Char('='), 0, 0) : QString();
         const QString bare = QString(option).remove(QRegularExpression(QStringLiteral("^--?")));
-        if (bare == sheetOption || bare == keyOption || bare == addressOption) {
+        if (bare == qText(sheetOption) || bare == qText(keyOption) || bare == qText(addressOption)) {
             QString value = argument.section(QLatin1Char('='), 1);
             if (!argument.contains(QLatin1Char('=')) && i + 1 < arguments.size()
                 && !arguments[i + 1].startsWith(QLatin1Char('-')))
                 value = arguments[++i];
-            if (bare == sheetOption)
+            if (bare == qText(sheetOption))
                 options.sheetFile = value;
-            else if (bare == addressOption)
+            else if (bare == qText(addressOption))
                 options.siteAddress = value;
-            else if (value == QLatin1String("oui") || value == QLatin1String("non"))
-                options.sheetKey = value == QLatin1String("oui");
+            else if (const std::optional<bool> key = keyWanted(value.toStdString()))
+                options.sheetKey = *key;
             else
-                words.push_back(argument.toStdString());  // refused below, as an unknown setting
+                options.sheetError = keyRefusal(value.toStdString());
             continue;
         }
         const QString name = argument.section(QLatin1Char('='), 0, 0);

@@ -20,6 +20,8 @@ struct StartOptions {
     QString sheetFile;
     bool sheetKey = true;
     QString siteAddress;
+    // A value the sheet's options do not take, said as a setting's would be.
+    std::string sheetError;
 };
 
 // Qt's own options (-platform xcb, -reverse...) are left to it; every other word is the
