@@ -533,7 +533,7 @@ void GameController::detailClick()
     const bool betweenSeries = m_state.phase == Phase::choosingLevel || m_state.phase == Phase::ready;
     if (betweenSeries && m_state.report.finished()) {
         m_view.showResultCode(resultCode(m_state.report));
-        m_view.showReport(reportLines(m_state.report));
+        m_view.showReport(reportPage(m_state.report));
     }
 }
 

@@ -1,9 +1,15 @@
 #include "reportlines.h"
 
+#include "diagnosis.h"
+#include "explanation.h"
+#include "frenchtext.h"
+#include "writtennumber.h"
+
 #include "model/decimaltext.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -12,17 +18,27 @@ std::string twoDigits(std::int64_t n)
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-// "le 16/12/2026 à 09:05", on the local clock of the moment.
-std::string dateAndTime(const Moment& moment)
+// The local clock's reading of a moment.
+struct LocalTime {
+    std::chrono::year_month_day date;
+    std::chrono::hh_mm_ss<std::chrono::seconds> time;
+};
+
+LocalTime localTime(const Moment& moment)
 {
     using namespace std::chrono;
     const sys_time<milliseconds> local{milliseconds(moment.milliseconds) + minutes(moment.utcOffsetMinutes)};
     const sys_days day = floor<days>(local);
-    const year_month_day date{day};
-    const hh_mm_ss time{floor<minutes>(local - day)};
-    return "le " + twoDigits(unsigned(date.day())) + "/" + twoDigits(unsigned(date.month())) + "/"
-           + std::to_string(int(date.year())) + " à " + twoDigits(time.hours().count()) + ":"
-           + twoDigits(time.minutes().count());
+    return {year_month_day{day}, hh_mm_ss{floor<seconds>(local - day)}};
+}
+
+// "le 16/12/2026 à 09:05", on the local clock of the moment.
+std::string dateAndTime(const Moment& moment)
+{
+    const LocalTime local = localTime(moment);
+    return "le " + twoDigits(unsigned(local.date.day())) + "/" + twoDigits(unsigned(local.date.month())) + "/"
+           + std::to_string(int(local.date.year())) + " à " + twoDigits(local.time.hours().count()) + ":"
+           + twoDigits(local.time.minutes().count());
 }
 
 // "4 min 12 s", "45 s", "1 h 02 min 05 s": a duration as a pupil says it, in whole seconds.
@@ -46,6 +62,9 @@ const SettingInfo& settingNamed(std::string_view name)
     return *std::find_if(infos.begin(), infos.end(), [&](const SettingInfo& info) { return info.name == name; });
 }
 
+constexpr std::array<std::string_view, 3> readAloudWords{"sur demande", "à chaque question", "jamais"};
+constexpr std::array<std::string_view, 2> numberReadingWords{"en unités", "avec le mot virgule"};
+
 std::string settingsLine(const Settings& settings)
 {
     std::string levels;
@@ -56,7 +75,11 @@ std::string settingsLine(const Settings& settings)
     const SettingInfo& kinds = settingNamed("questions");
     return "Réglages : niveaux proposés " + levels + " ; questions "
            + std::string(kinds.choices[static_cast<std::size_t>(settings.kinds)].caption) + " ; "
-           + (settings.code.empty() ? "une série nouvelle à chaque fois" : "code de série " + settings.code) + ".";
+           + (settings.code.empty() ? "une série nouvelle à chaque fois" : "code de série " + settings.code)
+           + " ; bouton «\u00A0Quitter\u00A0» " + (settings.quitShown ? "montré" : "caché") + " ; aides "
+           + (settings.aids ? "oui" : "non") + " ; lecture à voix haute "
+           + std::string(readAloudWords[static_cast<std::size_t>(settings.readAloudMode())]) + ", nombres lus "
+           + std::string(numberReadingWords[static_cast<std::size_t>(settings.numberReading)]) + ".";
 }
 
 std::string refusalsText(int refusals)
@@ -66,30 +89,59 @@ std::string refusalsText(int refusals)
     return " (« Valider » refusé " + std::to_string(refusals) + " fois : placement pas assez précis)";
 }
 
-std::string questionLine(int number, const AnsweredQuestion& answered, Level level)
+// Why an answer is wrong, as the pupil was told when it was given.
+std::string whyWrong(const AnsweredQuestion& answered, Level level)
+{
+    const Question& q = answered.question;
+    if (!q.isPlacing())
+        return explainReading(answered.answer, q, level);
+    // The placed graduation's left, found as a reading of the same abscissa would be.
+    const std::optional<int> left = answerLeft(diagnoseReading(q, level, answered.answer), q);
+    return left ? explainPlacing(*left, q, level) : std::string();
+}
+
+ReportRow questionRow(int number, const AnsweredQuestion& answered, Level level)
 {
     const Question& q = answered.question;
     const std::string expected = abscissaText(q, level);
-    std::string line = std::to_string(number) + ". ";
-    if (q.isPlacing())
-        line += "Placer " + expected + " : point A placé sur " + answered.answer + refusalsText(answered.refusals);
-    else
-        line += "Lire l'abscisse de A : réponse « " + answered.answer + " »";
-    line += answered.right ? " — juste." : " — faux, la bonne réponse est " + expected + ".";
-    return line + " (" + duration(answered.milliseconds) + ")";
+    std::string result = answered.right ? "juste" : "faux, la bonne réponse est " + expected;
+    if (!answered.right) {
+        const std::string why = whyWrong(answered, level);
+        result += why.empty() ? "." : ". " + why;
+    }
+    return {std::to_string(number), q.isPlacing() ? "Placer " + expected : "Lire l'abscisse de A",
+            (q.isPlacing() ? "A placé sur " : "") + showSpaces(answered.answer).text + refusalsText(answered.refusals),
+            result, duration(answered.milliseconds)};
 }
 
 } // namespace
 
-std::vector<std::string> reportLines(const SeriesReport& report)
+ReportPage reportPage(const SeriesReport& report)
 {
-    std::vector<std::string> lines{
-        "Série " + dateAndTime(report.start) + ", durée " + duration(report.milliseconds) + ".",
-        std::string(levelInfo(report.level).caption) + ".",
-        settingsLine(report.settings),
-        "Score : " + std::to_string(report.score) + " sur " + std::to_string(questionsPerSeries) + ".",
-    };
-    for (int i = 0; i < report.answered; ++i)
-        lines.push_back(questionLine(i + 1, report.questions[static_cast<std::size_t>(i)], report.level));
-    return lines;
+    ReportPage page{{
+                        "Série " + dateAndTime(report.start) + ", durée " + duration(report.milliseconds) + ".",
+                        std::string(levelInfo(report.level).caption) + ".",
+                        settingsLine(report.settings),
+                        "Score : " + std::to_string(report.score) + " sur " + std::to_string(questionsPerSeries) + ".",
+                    },
+                    {},
+                    {},
+                    reportFileName(report)};
+    bool spaces = false;
+    for (int i = 0; i < report.answered; ++i) {
+        const AnsweredQuestion& answered = report.questions[static_cast<std::size_t>(i)];
+        page.rows.push_back(questionRow(i + 1, answered, report.level));
+        spaces = spaces || showSpaces(answered.answer).any;
+    }
+    if (spaces)
+        page.note = std::string(spaceMark) + frenchColon + "un espace tapé par l'élève.";
+    return page;
+}
+
+std::string reportFileName(const SeriesReport& report)
+{
+    const LocalTime local = localTime(report.start);
+    return "virgolande-serie-" + std::to_string(int(local.date.year())) + "-" + twoDigits(unsigned(local.date.month()))
+           + "-" + twoDigits(unsigned(local.date.day())) + "-" + twoDigits(local.time.hours().count()) + "h"
+           + twoDigits(local.time.minutes().count()) + "m" + twoDigits(local.time.seconds().count()) + "s";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -168,6 +169,108 @@ std::string decoded(std::string_view text)
     return out;
 }
 
+// A name or a value as a refusal quotes it: whole if short, else its beginning and "…",
+// cut between two characters.
+std::string quoted(std::string_view text, std::string_view space = "\u00A0")
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == longestQuoted)
+            return "«" + std::string(space) + std::string(text.substr(0, i)) + "…" + std::string(space) + "»";
+    }
+    return "«" + std::string(space) + std::string(text) + std::string(space) + "»";
+}
+
+// One slip: its full line, and the few words naming it among several.
+struct Refusal {
+    std::string line;
+    std::string brief;
+};
+
+// What a teacher typed: a setting and its value, or a word that is none.
+struct Word {
+    std::string name;
+    std::string value;
+    bool stray;
+};
+
+ParsedSettings withRefusals(const Settings& settings, const std::vector<Refusal>& refusals)
+{
+    if (refusals.empty())
+        return {settings, std::string(), {}};
+    ParsedSettings parsed{settings, refusals.front().line, {}};
+    for (const Refusal& refusal : refusals)
+        parsed.lines.push_back(refusal.line);
+    if (refusals.size() > 1) {
+        parsed.error = std::to_string(refusals.size()) + " réglages refusés\u00A0: ";
+        for (std::size_t i = 0; i < refusals.size(); ++i) {
+            if (i > 0)
+                parsed.error += i + 1 == refusals.size() ? " et " : ", ";
+            parsed.error += refusals[i].brief;
+        }
+        parsed.error += ".";
+    }
+    return parsed;
+}
+
+Refusal refusal(const std::vector<Word>& words, std::size_t index, Settings& settings)
+{
+    const Word& word = words[index];
+    if (word.stray)
+        return {"Mot " + quoted(word.value) + " inattendu\u00A0: un réglage s'écrit " + std::string(optionPrefix)
+                    + "nom" + std::string(optionSeparator) + "valeur, par exemple " + std::string(optionPrefix)
+                    + std::string(levelsSetting) + std::string(optionSeparator) + "2.",
+                quoted(word.value) + " de trop"};
+    const std::string name = withoutAccents(word.name);
+    const auto info = std::find_if(infos.begin(), infos.end(), [&](const SettingInfo& i) { return i.name == name; });
+    if (info == infos.end())
+        return {"Réglage inconnu " + quoted(word.name, " ") + " : les réglages sont " + namesList() + ".",
+                quoted(word.name) + " inconnu"};
+    std::vector<std::string> values;
+    for (const Word& other : words) {
+        if (!other.stray && withoutAccents(other.name) == name)
+            values.push_back(quoted(other.value));
+    }
+    if (values.size() > 1) {
+        std::string all;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            all += (i == 0 ? "" : i + 1 == values.size() ? " puis " : ", ") + values[i];
+        const std::string times = " donné " + std::to_string(values.size()) + " fois";
+        return {"Réglage " + name + times + " (" + all + ")\u00A0: un seul suffit.", name + times};
+    }
+    if (info->apply(settings, word.value))
+        return {};
+    const std::string what = word.value.empty() ? "valeur vide" : quoted(word.value, " ") + " n'est pas accepté";
+    return {"Réglage " + name + " : " + what + " ; valeurs possibles : " + std::string(info->values) + ".",
+            name + (word.value.empty() ? " vide" : " " + quoted(word.value))};
+}
+
+// Every slip of the words, the settings they give applied over `settings` as they come.
+std::vector<Refusal> refusalsOf(const std::vector<Word>& words, Settings& settings)
+{
+    std::vector<Refusal> refusals;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        // A setting given twice is said once, where it first appears.
+        const auto same = [&](const Word& other) {
+            return !other.stray && withoutAccents(other.name) == withoutAccents(words[i].name);
+        };
+        if (!words[i].stray && std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i), same))
+            continue;
+        Refusal slip = refusal(words, i, settings);
+        if (!slip.line.empty())
+            refusals.push_back(std::move(slip));
+    }
+    return refusals;
+}
+
+ParsedSettings parsedWords(const std::vector<Word>& words, const Settings& base)
+{
+    Settings settings = base;
+    const std::vector<Refusal> refusals = refusalsOf(words, settings);
+    return withRefusals(refusals.empty() ? settings : base, refusals);
+}
+
 } // namespace
 
 Level Settings::onlyLevel() const
@@ -188,26 +291,52 @@ std::span<const SettingInfo> settingInfos()
     return infos;
 }
 
-ParsedSettings parseSettings(const SettingPairs& pairs)
+ParsedSettings parseSettings(const SettingPairs& pairs, const Settings& base)
 {
-    ParsedSettings parsed;
-    for (auto pair = pairs.begin(); pair != pairs.end(); ++pair) {
-        const std::string& name = pair->first;
-        const std::string& value = pair->second;
-        // Only the last value of a setting counts: a bad one overridden is never read.
-        if (std::any_of(pair + 1, pairs.end(), [&](const auto& later) { return later.first == name; }))
-            continue;
-        const auto info = std::find_if(infos.begin(), infos.end(), [&](const SettingInfo& i) { return i.name == name; });
-        std::string error;
-        if (info == infos.end())
-            error = "Réglage inconnu « " + name + " » : les réglages sont " + namesList() + ".";
-        else if (!info->apply(parsed.settings, value))
-            error = "Réglage " + name + " : " + (value.empty() ? "valeur vide" : "« " + value + " » n'est pas accepté")
-                    + " ; valeurs possibles : " + std::string(info->values) + ".";
-        if (!error.empty())
-            return {Settings{}, error};
+    std::vector<Word> words;
+    for (const auto& [name, value] : pairs)
+        words.push_back({name, value, false});
+    return parsedWords(words, base);
+}
+
+ParsedSettings parseEachSetting(const SettingPairs& pairs)
+{
+    Settings settings;
+    std::vector<Refusal> refusals;
+    for (const auto& [name, value] : pairs) {
+        Settings tried = settings;
+        std::vector<Refusal> slips = refusalsOf({{name, value, false}}, tried);
+        if (slips.empty())
+            settings = tried;
+        std::move(slips.begin(), slips.end(), std::back_inserter(refusals));
     }
-    return parsed;
+    return withRefusals(settings, refusals);
+}
+
+ParsedSettings parseCommandLine(const std::vector<std::string>& arguments, const Settings& base)
+{
+    std::vector<Word> words;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view option = arguments[i];
+        if (!option.starts_with('-') || option.find_first_not_of('-') == std::string_view::npos) {
+            words.push_back({std::string(), arguments[i], true});
+            continue;
+        }
+        // One dash or two: the same setting.
+        option.remove_prefix(option.starts_with(optionPrefix) ? optionPrefix.size() : 1);
+        const std::size_t separator = option.find(optionSeparator);
+        if (separator != std::string_view::npos) {
+            words.push_back({std::string(option.substr(0, separator)),
+                             std::string(option.substr(separator + optionSeparator.size())), false});
+        } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with('-')) {
+            // A space typed for the "=".
+            words.push_back({std::string(option), arguments[i + 1], false});
+            ++i;
+        } else {
+            words.push_back({std::string(option), std::string(), false});
+        }
+    }
+    return parsedWords(words, base);
 }
 
 SettingPairs queryPairs(std::string_view query)
@@ -243,6 +372,13 @@ std::uint32_t seriesSeed(std::string_view code)
 std::string choicesLine(const SettingInfo& info)
 {
     return std::string(info.caption) + " : " + std::string(info.values) + ".";
+}
+
+std::string codeShortenedLine()
+{
+    const std::string longest = std::to_string(longestCode);
+    return "Code raccourci\u00A0: un code a au plus " + longest + " lettres ou chiffres, seuls les " + longest
+           + " premiers sont gardés.";
 }
 
 std::string codeCaption(const Settings& settings)

@@ -65,6 +65,9 @@ inline constexpr std::string_view levelsSetting = "niveaux";
 inline constexpr std::string_view quitSetting = "quitter";
 
 inline constexpr std::size_t longestCode = 12;
+// What a teacher's form says when it keeps only the first longestCode characters of a code
+// pasted or typed too long.
+std::string codeShortenedLine();
 // A code's characters, as a pattern a form can check: ASCII letters and digits. Read aloud or
 // copied from the board, a code is the same in either case: it is read in capitals.
 inline constexpr std::string_view codePattern = "[A-Za-z0-9]*";
@@ -79,15 +82,31 @@ std::string choicesLine(const SettingInfo& info);
 
 using SettingPairs = std::vector<std::pair<std::string, std::string>>;
 
-// Either settings, or the French line that names the first bad setting and what it takes
-// (and then the defaults).
+// A value or a name longer than this is cut where a refusal quotes it, so that the line
+// stays on the screen whatever was pasted.
+inline constexpr std::size_t longestQuoted = 20;
+
+// Either settings, or what was refused (and then the settings the caller started from).
 struct ParsedSettings {
     Settings settings;
+    // What the window shows: the refused setting's line, or one line naming every refusal.
     std::string error;
+    // Each refusal's full line, naming the setting and what it takes, for the error output.
+    std::vector<std::string> lines;
 };
 
-// A later value of a setting wins over an earlier one, which is then never read.
-ParsedSettings parseSettings(const SettingPairs& pairs);
+// All or nothing: the settings over `base`, or, at the first slip, `base` as it was and
+// every slip said. A setting given twice is refused: which one was meant is not guessed.
+// Names and values of French words are taken with or without their accents.
+ParsedSettings parseSettings(const SettingPairs& pairs, const Settings& base = {});
+
+// Each setting on its own, as a school's file is read: a refused one keeps its default and
+// is said, the others apply.
+ParsedSettings parseEachSetting(const SettingPairs& pairs);
+
+// The desktop's command line, once the toolkit has its own options: --name=value, and as
+// meant -name=value and --name value. Any other word is refused.
+ParsedSettings parseCommandLine(const std::vector<std::string>& arguments, const Settings& base = {});
 
 // The pairs of an address's query (what follows '?'), with %XX and '+' decoded.
 SettingPairs queryPairs(std::string_view query);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "reportlines.h"
 
 #include <cstdint>
 #include <string>
@@ -52,8 +53,8 @@ public:
     // teacher's page; a window that draws no QR code leaves it.
     virtual void showResultCode(const std::string& /*text*/) {}
 
-    // The report of the last series, one line each, until the pupil closes it.
-    virtual void showReport(const std::vector<std::string>& lines) = 0;
+    // The report of the last series, until the pupil closes it.
+    virtual void showReport(const ReportPage& page) = 0;
 
     // Words for the platform's speech engine, in French, in place of whatever it was saying;
     // and silence. The window reports whether it has a French voice (voicesChanged).

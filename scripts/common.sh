@@ -5,17 +5,18 @@ project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages needed to build and run the program (debian/control's Build-Depends, and g++).
 # fonts-comic-neue and qt6-translations-l10n are built into the program; Qt's speech module
-# (whose CMake package also asks for Qt's declarative one) reads the game's texts aloud.
+# (whose CMake package also asks for Qt's declarative one) reads the game's texts aloud;
+# libqrencode draws the worksheet's QR code.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-comic-neue qt6-translations-l10n
-                qt6-speech-dev qt6-declarative-dev)
+                qt6-speech-dev qt6-declarative-dev libqrencode-dev pkgconf)
 # A French voice for that module: its speech-dispatcher plugin and espeak-ng behind it.
 voice_packages=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng)
 # And to test it: a private X server and the tools that drive and photograph it, the
 # validators of the menu entry and metainfo, Debian's tools that build and check the package,
 # man to read the installed manual pages, python3 to hold the package manager's lock, and
-# zip and unzip for the release's archive.
+# zip and unzip for the release's archive, qpdf and zbar-tools to check the worksheet's PDF.
 test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build-essential debhelper lintian
-               man-db python3 zip unzip poppler-utils)
+               man-db python3 zip unzip poppler-utils qpdf zbar-tools)
 test_packages+=(libxml2-utils)  # xmllint checks the SCORM manifest against its schemas
 test_packages+=(espeak-ng)  # a real engine says the sentences the game composes
 test_packages+=(qt6-base-private-dev)  # to hear the window's accessibility events as a screen reader does

@@ -3,10 +3,11 @@
 # screenshots: the level choice, point A dragged onto a graduation (the disc green), a
 # Placing question with A let go on a graduation, and a correction; the window on a dark
 # desktop; a Placing question on a small screen and on a whiteboard's large one; the aids:
-# a wrong reading and a wrong placing explained, the help, and a wrong idea named and shown.
+# a wrong reading and a wrong placing explained, the help, and a wrong idea named and shown;
+# the worksheet of a code and the first page of its key.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick qt6ct
+need_packages "${build_packages[@]}" xvfb openbox xdotool x11-utils imagemagick qt6ct poppler-utils
 build "$project_dir/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
 out="$project_dir/screenshots"
@@ -181,4 +182,9 @@ for size in 1024x768 800x600; do
     shot "aid-idea-${size%x*}"
     stop_desktop
 done
+# The class's series on paper: its first page and the key's (page 3, a sheet of its own).
+"$project_dir/build/ui/virgolande" --fiche="$work/fiche.pdf" --niveaux=2 --serie=CM2B \
+    --adresse=https://ecole.example/virgolande/ 2>/dev/null
+pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$work/fiche.pdf" "$out/worksheet"
+pdftoppm -r 60 -png -singlefile -f 3 -l 3 "$work/fiche.pdf" "$out/worksheet-key"
 echo "Screenshots saved in $out"

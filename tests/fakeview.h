@@ -43,7 +43,7 @@ public:
     std::function<void(const std::string&)> onMessage;
 
     std::vector<std::string> messages;
-    std::vector<std::vector<std::string>> reports;  // every report shown, its lines
+    std::vector<ReportPage> reports;  // every report shown
     int seriesFinishedCount = 0;
     std::vector<bool> seriesUnderWayTold;
     // What was read aloud, in order; and how often the reading was stopped.
@@ -90,7 +90,7 @@ public:
     void insertText(Control control, const std::string& text) override { at(control).text += text; }
     std::string typedAnswer() const override { return at(Control::rep).text; }
     void showMessage(const std::string& text) override { messages.push_back(text); }
-    void showReport(const std::vector<std::string>& lines) override { reports.push_back(lines); }
+    void showReport(const ReportPage& page) override { reports.push_back(page); }
     void seriesUnderWay(bool underWay) override { seriesUnderWayTold.push_back(underWay); }
     void seriesFinished(const SeriesReport&, std::int64_t) override { ++seriesFinishedCount; }
     void closeWindow() override { closed = true; }

@@ -9,7 +9,7 @@
 // settings, or the exact French line (and then the defaults). Run by both editions.
 struct SettingsCase {
     const char* name;
-    const char* query;
+    std::string query;
     Settings expected;
     std::string error;
 };
@@ -76,8 +76,12 @@ inline const std::vector<SettingsCase> settingsCases{
     {"one level", "niveaux=2", withLevels(false, true, false), ""},
     {"two levels", "niveaux=1,3", withLevels(true, false, true), ""},
     {"levels without commas, in any order", "niveaux=31", withLevels(true, false, true), ""},
-    {"the last of a setting wins", "niveaux=1&niveaux=3", withLevels(false, false, true), ""},
-    {"a bad value overridden by a good one", "niveaux=4&niveaux=2", withLevels(false, true, false), ""},
+    {"a setting given twice", "niveaux=1&niveaux=3", Settings{},
+     "Réglage niveaux donné 2 fois («\u00A01\u00A0» puis «\u00A03\u00A0»)\u00A0: un seul suffit."},
+    {"a bad value then a good one", "niveaux=4&questions=lire&niveaux=2", Settings{},
+     "Réglage niveaux donné 2 fois («\u00A04\u00A0» puis «\u00A02\u00A0»)\u00A0: un seul suffit."},
+    {"a setting given twice, once with its accent", "serie=A&s%C3%A9rie=B&serie=C", Settings{},
+     "Réglage serie donné 3 fois («\u00A0A\u00A0», «\u00A0B\u00A0» puis «\u00A0C\u00A0»)\u00A0: un seul suffit."},
     {"placing only", "questions=placer", withKinds(QuestionKinds::placing), ""},
     {"reading only", "questions=lire", withKinds(QuestionKinds::reading), ""},
     {"both kinds named", "questions=melange", Settings{}, ""},
@@ -94,6 +98,8 @@ inline const std::vector<SettingsCase> settingsCases{
     {"read without the aids", "aides=non&lecture=bouton", withReadAloud(ReadAloud::button, false), ""},
     {"numbers read in units", "lecture-nombres=unites", Settings{}, ""},
     {"units with their accent", "lecture-nombres=unit%C3%A9s", Settings{}, ""},
+    {"a name with its accent", "s%C3%A9rie=cm2b", withCode("CM2B"), ""},
+    {"every accent of a kind", "questions=m%C3%A8lange", Settings{}, ""},
     {"numbers read with virgule", "lecture-nombres=virgule", withNumberReading(NumberReading::comma), ""},
     {"level 4", "niveaux=4", Settings{}, "Réglage niveaux : « 4 »" + refused + levelValues},
     {"level 0 among good ones", "niveaux=1,0", Settings{}, "Réglage niveaux : « 1,0 »" + refused + levelValues},
@@ -118,4 +124,22 @@ inline const std::vector<SettingsCase> settingsCases{
     {"a name without a value", "niveaux", Settings{}, "Réglage niveaux : valeur vide" + levelValues},
     {"a bad one after good ones: the defaults", "niveaux=2&questions=lire&level=2", Settings{},
      "Réglage inconnu « level »" + unknownTail},
+    {"every slip named, in order", "niveaux=4&questions=lre&couleur=rouge&serie=", Settings{},
+     "4 réglages refusés\u00A0: niveaux «\u00A04\u00A0», questions «\u00A0lre\u00A0», «\u00A0couleur\u00A0» inconnu "
+     "et serie vide."},
+    {"a pasted page cut in the line", "serie=" + std::string(5000, 'W'), Settings{},
+     "Réglage serie : « " + std::string(longestQuoted, 'W') + "… »" + refused + codeValues},
+    {"a long name cut in the line", std::string(300, 'x') + "=1", Settings{},
+     "Réglage inconnu « " + std::string(longestQuoted, 'x') + "… »" + unknownTail},
+    {"a long accented value cut between letters", "questions=" + [] {
+         std::string e;
+         for (int i = 0; i < 30; ++i)
+             e += "%C3%A9";
+         return e;
+     }(), Settings{}, [] {
+         std::string e;
+         for (std::size_t i = 0; i < longestQuoted; ++i)
+             e += "é";
+         return "Réglage questions : « " + e + "… » n'est pas accepté ; valeurs possibles : melange, placer ou lire.";
+     }()},
 };

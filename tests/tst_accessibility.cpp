@@ -54,6 +54,8 @@ class TestAccessibility : public QObject {
 
 private slots:
     void levelChoiceIsReadable();
+    void levelChosenByAccessibleAction_data();
+    void levelChosenByAccessibleAction();
     void placingTellsPositionAndPrecision();
     void readingNeverGivesTheAnswerAway_data();
     void readingNeverGivesTheAnswerAway();
@@ -84,6 +86,31 @@ void TestAccessibility::levelChoiceIsReadable()
     QCOMPARE(name(pupil.widget(Control::depart)), QStringLiteral("Nouvelle série"));
     QVERIFY(!accessible(pupil.widget(Control::depart))->state().invisible);
     QVERIFY(accessible(pupil.widget(Control::level1))->state().invisible);
+}
+
+void TestAccessibility::levelChosenByAccessibleAction_data()
+{
+    // The radio offers "Toggle"; "Press" is what a generic tool sends to any button.
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Press") << QAccessibleActionInterface::pressAction();
+    QTest::newRow("Toggle") << QAccessibleActionInterface::toggleAction();
+}
+
+void TestAccessibility::levelChosenByAccessibleAction()
+{
+    // A level chosen through a screen reader's action starts as a click does: "Nouvelle
+    // série" appears and the other levels go.
+    QFETCH(QString, action);
+    Session session(1);
+    WindowDriver& pupil = session.pupil;
+    QAccessibleActionInterface* level = accessible(pupil.widget(Control::level2))->actionInterface();
+    QVERIFY(level);
+    level->doAction(action);
+    QTRY_COMPARE(pupil.state().phase, Phase::ready);
+    QCOMPARE(pupil.state().level, Level::hundredths);
+    QVERIFY(!accessible(pupil.widget(Control::depart))->state().invisible);
+    QVERIFY(accessible(pupil.widget(Control::level1))->state().invisible);
+    QCOMPARE(pupil.visible(), pupil.expectedVisible());
 }
 
 void TestAccessibility::placingTellsPositionAndPrecision()

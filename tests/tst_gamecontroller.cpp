@@ -780,8 +780,8 @@ void TestGameController::reportIsOfferedBetweenSeriesOnly()
     game.chooseLevel(Level::tenths);
     QVERIFY(game.view.at(Control::detail).visible);
     game.detailClick();
-    const std::vector<std::string> lines = reportLines(game.controller.report());
-    QCOMPARE(game.view.reports, (std::vector<std::vector<std::string>>{lines, lines}));
+    const ReportPage page = reportPage(game.controller.report());
+    QVERIFY(game.view.reports == (std::vector<ReportPage>{page, page}));
 
     game.departClick();
     QVERIFY(!game.view.at(Control::detail).visible);

@@ -1,7 +1,9 @@
 // The record of a series as a teacher reads it and as a learning platform is given it.
+#include "game/explanation.h"
 #include "game/reportlines.h"
 #include "game/scorm.h"
 #include "model/decimaltext.h"
+#include "model/geometry.h"
 
 #include <QTest>
 
@@ -57,7 +59,11 @@ class TestSeriesReport : public QObject {
 private slots:
     void placedAbscissaIsTheNearestGraduation_data();
     void placedAbscissaIsTheNearestGraduation();
-    void linesSayEveryFieldInFrench();
+    void pageSaysEveryFieldInFrench();
+    void typedSpacesShow_data();
+    void typedSpacesShow();
+    void fileNameFitsAnyKeyAndSeries_data();
+    void fileNameFitsAnyKeyAndSeries();
     void headingReadsTheLocalClock_data();
     void headingReadsTheLocalClock();
     void timespanIsScorm12_data();
@@ -104,26 +110,93 @@ void TestSeriesReport::placedAbscissaIsTheNearestGraduation()
     QCOMPARE(placedAbscissa(question, level, markerLeft), abscissa);
 }
 
-void TestSeriesReport::linesSayEveryFieldInFrench()
+void TestSeriesReport::pageSaysEveryFieldInFrench()
 {
-    // The date, duration, level, settings, score, then per question what was asked, answered and expected.
-    const std::vector<std::string> expected{
-        "Série le 16/12/2026 à 20:45, durée 4 min 12 s.",
-        "Niveau 2 : graduation en centièmes.",
-        "Réglages : niveaux proposés 2 ; questions à placer seulement ; code de série CM2B.",
-        "Score : 1 sur 10.",
-        "1. Placer 4,83 : point A placé sur 4,85 (« Valider » refusé 1 fois : placement pas assez précis)"
-        " — faux, la bonne réponse est 4,83. (12 s)",
-        "2. Lire l'abscisse de A : réponse « 3,47 » — juste. (8 s)",
-    };
-    QCOMPARE(reportLines(twoQuestions()), expected);
+    // The date, duration, level, every setting, the score, then per question what was asked,
+    // the answer, right or wrong with what the pupil was told, and the time.
+    const ReportPage expected{
+        {"Série le 16/12/2026 à 20:45, durée 4 min 12 s.", "Niveau 2 : graduation en centièmes.",
+         "Réglages : niveaux proposés 2 ; questions à placer seulement ; code de série CM2B ; bouton «\u00A0Quitter\u00A0» "
+         "montré ; aides oui ; lecture à voix haute sur demande, nombres lus en unités.",
+         "Score : 1 sur 10."},
+        {{"1", "Placer 4,83", "A placé sur 4,85 (« Valider » refusé 1 fois : placement pas assez précis)",
+          "faux, la bonne réponse est 4,83. " + explainPlacing(targetLeft(placing(48, 0, 483)) + 2 * minorStepPixels,
+                                                                placing(48, 0, 483), Level::hundredths),
+          "12 s"},
+         {"2", "Lire l'abscisse de A", "3,47", "juste", "8 s"}},
+        {},
+        "virgolande-serie-2026-12-16-20h45m00s"};
+    const ReportPage page = reportPage(twoQuestions());
+    QCOMPARE(page.heading, expected.heading);
+    QCOMPARE(page.rows.size(), expected.rows.size());
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+        for (std::size_t column = 0; column < reportColumns.size(); ++column)
+            QCOMPARE(page.rows[i][column], expected.rows[i][column]);
+    }
+    QVERIFY(page.rows[0][3].size() > std::string("faux, la bonne réponse est 4,83. ").size());
+    QCOMPARE(page.note, std::string());
+    QCOMPARE(page.fileName, expected.fileName);
 
     SeriesReport plain = twoQuestions();
     plain.settings = {};
+    plain.settings.quitShown = false;
+    plain.settings.aids = false;
+    plain.settings.numberReading = NumberReading::comma;
     plain.answered = 0;
-    QCOMPARE(reportLines(plain)[2],
+    QCOMPARE(reportPage(plain).heading[2],
              std::string("Réglages : niveaux proposés 1, 2, 3 ; questions des deux sortes, mélangées ; "
-                         "une série nouvelle à chaque fois."));
+                         "une série nouvelle à chaque fois ; bouton «\u00A0Quitter\u00A0» caché ; aides non ; "
+                         "lecture à voix haute jamais, nombres lus avec le mot virgule."));
+    QVERIFY(reportPage(plain).rows.empty());
+}
+
+void TestSeriesReport::typedSpacesShow_data()
+{
+    QTest::addColumn<std::string>("typed");
+    QTest::addColumn<std::string>("shown");
+    QTest::newRow("a space before") << std::string(" 11,3") << std::string("·11,3");
+    QTest::newRow("a space after") << std::string("11,3 ") << std::string("11,3·");
+    QTest::newRow("a space for the comma") << std::string("11 3") << std::string("11·3");
+    QTest::newRow("two at either end") << std::string("  3,47  ") << std::string("··3,47··");
+}
+
+void TestSeriesReport::typedSpacesShow()
+{
+    // A space the pupil typed shows as a mark in the answer, said below the table: a reader
+    // never takes " 11,3" for 11,3.
+    QFETCH(std::string, typed);
+    QFETCH(std::string, shown);
+    SeriesReport report = twoQuestions();
+    report.questions[1].answer = typed;
+    const ReportPage page = reportPage(report);
+    QCOMPARE(page.rows[1][2], shown);
+    QCOMPARE(page.note, std::string("·\u00A0: un espace tapé par l'élève."));
+}
+
+void TestSeriesReport::fileNameFitsAnyKeyAndSeries_data()
+{
+    QTest::addColumn<qint64>("utc");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<std::string>("name");
+    QTest::newRow("Paris in winter") << qint64(wednesdayEvening) << 60 << std::string("virgolande-serie-2026-12-16-20h45m00s");
+    QTest::newRow("a second later") << qint64(wednesdayEvening + second) << 60
+                                    << std::string("virgolande-serie-2026-12-16-20h45m01s");
+    QTest::newRow("behind UTC, the day before") << qint64(1798768800000) << -300
+                                                << std::string("virgolande-serie-2026-12-31-21h00m00s");
+}
+
+void TestSeriesReport::fileNameFitsAnyKeyAndSeries()
+{
+    // The printed report's name holds the series' local date and time to the second, and only
+    // what a FAT key or a Windows share takes: no colon, no space, no accent.
+    QFETCH(qint64, utc);
+    QFETCH(int, offset);
+    QFETCH(std::string, name);
+    SeriesReport report = twoQuestions();
+    report.start = {utc, offset};
+    QCOMPARE(reportFileName(report), name);
+    QVERIFY(std::all_of(name.begin(), name.end(),
+                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }));
 }
 
 void TestSeriesReport::headingReadsTheLocalClock_data()
@@ -152,7 +225,7 @@ void TestSeriesReport::headingReadsTheLocalClock()
     SeriesReport report = twoQuestions();
     report.start = {utc, offset};
     report.milliseconds = duration;
-    QCOMPARE(reportLines(report).front(), heading);
+    QCOMPARE(reportPage(report).heading.front(), heading);
 }
 
 void TestSeriesReport::timespanIsScorm12_data()
@@ -255,7 +328,7 @@ void TestSeriesReport::longAnswerIsCutForThePlatform()
     QVERIFY(found != values.end());
     QCOMPARE(found->second, response);
     // The report keeps the answer as typed.
-    QVERIFY(reportLines(report)[5].find(typed) != std::string::npos);
+    QCOMPARE(reportPage(report).rows[1][2], typed);
 }
 
 QTEST_GUILESS_MAIN(TestSeriesReport)

@@ -13,6 +13,10 @@ class TestSettings : public QObject {
 private slots:
     void parsesQuery_data();
     void parsesQuery();
+    void parsesCommandLine_data();
+    void parsesCommandLine();
+    void schoolFileKeepsWhatItCan_data();
+    void schoolFileKeepsWhatItCan();
     void seedIsFnv1a_data();
     void seedIsFnv1a();
     void onlyLevel_data();
@@ -24,6 +28,7 @@ private slots:
 void TestSettings::parsesQuery_data()
 {
     QTest::addColumn<int>("row");
+    // Each slip of a teacher's is a row here, run by both editions.
     for (std::size_t i = 0; i < settingsCases.size(); ++i)
         QTest::newRow(settingsCases[i].name) << static_cast<int>(i);
 }
@@ -36,6 +41,109 @@ void TestSettings::parsesQuery()
     const ParsedSettings parsed = parseSettings(queryPairs(test.query));
     QCOMPARE(QString::fromStdString(parsed.error), QString::fromStdString(test.error));
     QVERIFY(parsed.settings == test.expected);
+}
+
+namespace {
+
+const QString strayTail = QStringLiteral(" inattendu\u00A0: un réglage s'écrit --nom=valeur, par exemple --niveaux=2.");
+const QString levelLine = QStringLiteral("Réglage niveaux : « 4 » n'est pas accepté ; valeurs possibles : 1, 2, 3 ou "
+                                         "plusieurs séparés par des virgules (par exemple 1,3).");
+
+Settings fromQuery(const QString& query)
+{
+    return parseSettings(queryPairs(query.toStdString())).settings;
+}
+
+QStringList qLines(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines)
+        list << QString::fromStdString(line);
+    return list;
+}
+
+} // namespace
+
+void TestSettings::parsesCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("nothing") << QStringList() << "" << "" << QStringList();
+    QTest::newRow("two dashes and =") << QStringList{"--niveaux=2", "--serie=cm2b"} << "niveaux=2&serie=cm2b" << ""
+                                      << QStringList();
+    QTest::newRow("one dash") << QStringList{"-niveaux=2"} << "niveaux=2" << "" << QStringList();
+    QTest::newRow("a space for =") << QStringList{"--niveaux", "2", "--questions", "lire"}
+                                   << "niveaux=2&questions=lire" << "" << QStringList();
+    QTest::newRow("one dash and a space") << QStringList{"-serie", "cm2b"} << "serie=cm2b" << "" << QStringList();
+    QTest::newRow("accents in the name and the value") << QStringList{"--série=cm2b", "--questions=mélange"}
+                                                       << "serie=cm2b" << "" << QStringList();
+    QTest::newRow("a value that is itself an option is not taken")
+        << QStringList{"--serie", "--niveaux=2"} << ""
+        << "Réglage serie : valeur vide ; valeurs possibles : un code de 1 à 12 lettres ou chiffres (par exemple CM2B)."
+        << QStringList();
+    QTest::newRow("a stray word") << QStringList{"--niveaux", "2", "placer"} << ""
+                                  << "Mot «\u00A0placer\u00A0»" + strayTail << QStringList();
+    QTest::newRow("a lone dash") << QStringList{"-"} << "" << "Mot «\u00A0-\u00A0»" + strayTail << QStringList();
+    QTest::newRow("a setting given twice, either way") << QStringList{"--niveaux=1", "-niveaux", "3"} << ""
+        << "Réglage niveaux donné 2 fois («\u00A01\u00A0» puis «\u00A03\u00A0»)\u00A0: un seul suffit."
+        << QStringList();
+    QTest::newRow("every slip, each with its line")
+        << QStringList{"--niveaux=4", "placer", "--couleur=rouge"} << ""
+        << "3 réglages refusés\u00A0: niveaux «\u00A04\u00A0», «\u00A0placer\u00A0» de trop et «\u00A0couleur\u00A0» inconnu."
+        << QStringList{levelLine, "Mot «\u00A0placer\u00A0»" + strayTail,
+                       "Réglage inconnu « couleur » : les réglages sont niveaux, questions, serie, quitter, aides, "
+                       "lecture et lecture-nombres."};
+}
+
+void TestSettings::parsesCommandLine()
+{
+    // The command line takes one dash, a space for "=" and accents as meant, and refuses a
+    // stray word or a setting given twice; the line names every slip, each with its full line.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, query);
+    QFETCH(QString, error);
+    QFETCH(QStringList, lines);
+    std::vector<std::string> words;
+    for (const QString& argument : arguments)
+        words.push_back(argument.toStdString());
+    const Settings base = fromQuery(QStringLiteral("quitter=non"));
+    const ParsedSettings parsed = parseCommandLine(words, base);
+    QCOMPARE(QString::fromStdString(parsed.error), error);
+    // A refusal leaves the settings it started from.
+    Settings expected = error.isEmpty() ? fromQuery(query + "&quitter=non") : base;
+    QVERIFY(parsed.settings == expected);
+    if (lines.isEmpty() && !error.isEmpty())
+        lines << error;
+    QCOMPARE(qLines(parsed.lines), lines);
+}
+
+void TestSettings::schoolFileKeepsWhatItCan_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("all good") << "niveaux=2&quitter=non" << "niveaux=2&quitter=non" << QStringList();
+    QTest::newRow("a bad value: its default, the rest taken") << "niveaux=4&quitter=non" << "quitter=non"
+                                                              << QStringList{levelLine};
+    QTest::newRow("an unknown name beside a good one")
+        << "couleur=rouge&niveaux=2" << "niveaux=2"
+        << QStringList{"Réglage inconnu « couleur » : les réglages sont niveaux, questions, serie, quitter, aides, "
+                       "lecture et lecture-nombres."};
+}
+
+void TestSettings::schoolFileKeepsWhatItCan()
+{
+    // A school's file never stops the program: each refused setting keeps its default and is
+    // said, the others apply.
+    QFETCH(QString, file);
+    QFETCH(QString, query);
+    QFETCH(QStringList, lines);
+    const ParsedSettings parsed = parseEachSetting(queryPairs(file.toStdString()));
+    QVERIFY(parsed.settings == fromQuery(query));
+    QCOMPARE(qLines(parsed.lines), lines);
+    QCOMPARE(QString::fromStdString(parsed.error), lines.isEmpty() ? QString() : lines.front());
 }
 
 void TestSettings::seedIsFnv1a_data()

@@ -34,8 +34,9 @@ Run runWithoutDisplay(const QStringList& arguments, const QByteArray& fileText =
     program.start(QStringLiteral(VIRGOLANDE_PROGRAM), arguments);
     if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit)
         return {};
+    // The file's place, as the error output names it, the same in every run.
     return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+            QString::fromUtf8(program.readAllStandardError()).replace(system.path(), QStringLiteral("ECOLE"))};
 }
 
 } // namespace
@@ -49,6 +50,7 @@ private slots:
     void settingsAreCheckedFirst_data();
     void settingsAreCheckedFirst();
     void helpInFrench();
+    void sheetWithoutDisplay();
 };
 
 void TestStart::noDisplaySaysSoInFrench_data()
@@ -85,17 +87,28 @@ void TestStart::settingsAreCheckedFirst_data()
                                        << QStringLiteral("virgolande : Réglage inconnu « couleur » : les réglages sont "
                                                          "niveaux, questions, serie, quitter, aides, lecture et "
                                                          "lecture-nombres.\n");
-    QTest::newRow("a bad value in the school's file") << QStringList() << QByteArray("niveaux=4\n") << 2 << badLevel;
-    QTest::newRow("the file's bad value overridden") << QStringList{"--niveaux=2"} << QByteArray("niveaux=4\n") << 1
-                                                     << noDisplay;
+    // The school's file never stops the program: its slip is said and the start goes on.
+    QTest::newRow("a bad value in the school's file")
+        << QStringList() << QByteArray("niveaux=4\n") << 1
+        << QString(badLevel).replace(QStringLiteral("virgolande : "),
+                                     QStringLiteral("virgolande : ECOLE/virgolande/virgolande.conf : "))
+               + noDisplay;
+    QTest::newRow("a stray word typed") << QStringList{"-niveaux", "2", "placer"} << QByteArray() << 2
+                                        << QStringLiteral("virgolande : Mot «\u00A0placer\u00A0» inattendu\u00A0: un "
+                                                          "réglage s'écrit --nom=valeur, par exemple --niveaux=2.\n");
+    QTest::newRow("the file's bad value overridden, still said")
+        << QStringList{"--niveaux=2"} << QByteArray("niveaux=4\n") << 1
+        << QString(badLevel).replace(QStringLiteral("virgolande : "),
+                                     QStringLiteral("virgolande : ECOLE/virgolande/virgolande.conf : "))
+               + noDisplay;
     QTest::newRow("a good file, a bad option") << QStringList{"--niveaux=4"} << QByteArray("niveaux=2\n") << 2
                                                << badLevel;
 }
 
 void TestStart::settingsAreCheckedFirst()
 {
-    // Bad settings, from the options or the school's file, print one French line and exit with
-    // status 2 before any display is needed; good ones reach the start.
+    // Bad options print their French lines and exit with status 2 before any display is
+    // needed; good ones, and a school file whatever it holds, reach the start.
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, file);
     QFETCH(int, status);
@@ -115,6 +128,22 @@ void TestStart::helpInFrench()
     for (const char* line : {"--niveaux=", "--questions=", "--serie=", "--quitter=", "--aides=", "melange, placer ou lire",
                              "/virgolande/virgolande.conf"})
         QVERIFY2(run.out.contains(QString::fromUtf8(line)), line);
+}
+
+void TestStart::sheetWithoutDisplay()
+{
+    // --fiche writes the sheet without any display, with the options' slips taken as meant;
+    // a sheet without one level and a code says so and exits with status 2.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("fiche.pdf"));
+    const Run written = runWithoutDisplay({QStringLiteral("-fiche"), pdf, QStringLiteral("--niveaux"), QStringLiteral("3"),
+                                           QStringLiteral("--serie=cm2b"), QStringLiteral("--corrige=non")});
+    QCOMPARE(written.status, 0);
+    QVERIFY(QFile::exists(pdf));
+    const Run refused = runWithoutDisplay({QStringLiteral("--fiche=") + pdf, QStringLiteral("--serie=cm2b")});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.err, QStringLiteral("virgolande : Une fiche se fait pour un seul niveau et un code de série, par "
+                                         "exemple\u00A0: virgolande --fiche=fiche.pdf --niveaux=2 --serie=CM2B\n"));
 }
 
 QTEST_GUILESS_MAIN(TestStart)

@@ -12,6 +12,7 @@
 #include "reportdialog.h"
 #include "slider.h"
 #include "speechengine.h"
+#include "startoptions.h"
 
 #include "game/aids.h"
 #include "game/identity.h"
@@ -83,6 +84,13 @@ Tfm::Tfm(RandomSource& random, Settings settings, SpeechEngineInterface* speech,
         m_speech->onVoices([this](bool frenchVoice) { m_game.voicesChanged(frenchVoice); });
     // Each control was placed as it was made.
     fitToScale();
+}
+
+Tfm::Tfm(RandomSource& random, const StartOptions& options, SpeechEngineInterface* speech)
+    : Tfm(random, options.parsed.settings, speech)
+{
+    if (!options.file.error.empty())
+        showSettingsError(options.file.error);
 }
 
 QWidget* Tfm::control(Control control) const
@@ -196,7 +204,34 @@ void Tfm::placeControls()
 {
     for (const ControlRow& row : controlTable)
         placeControl(row.control);
+    placeSettingsError();
     fitToScale();
+}
+
+void Tfm::showSettingsError(const std::string& line)
+{
+    if (!m_settingsError) {
+        m_settingsError = new QLabel(this);
+        m_settingsError->setObjectName(QStringLiteral("settingsError"));
+        // Whatever a slip holds is shown as typed, never read as markup.
+        m_settingsError->setTextFormat(Qt::PlainText);
+        QPalette colours = m_settingsError->palette();
+        colours.setColor(QPalette::WindowText, qColor(refusalText));
+        m_settingsError->setPalette(colours);
+    }
+    m_settingsError->setText(qText(line));
+    placeSettingsError();
+    m_settingsError->show();
+}
+
+void Tfm::placeSettingsError()
+{
+    if (!m_settingsError)
+        return;
+    QFont font = m_textFont;
+    font.setPixelSize(std::max(smallestTextPixels, qRound(refusalTextPixels * designScale())));
+    m_settingsError->setFont(font);
+    m_settingsError->setGeometry(windowRect(refusalPlace));
 }
 
 // What follows the scale besides the places: the slider's drawing and the captions' fit.
@@ -308,7 +343,7 @@ void Tfm::setChecked(Control control, bool checked)
 {
     auto* button = as<LevelButton>(control);
     if (checked)
-        button->setChecked(true);
+        button->check();
     else
         button->uncheck();
 }
@@ -359,9 +394,9 @@ void Tfm::showMessage(const std::string& text)
     m_message->open(qText(programName), QString::fromStdString(text));
 }
 
-void Tfm::showReport(const std::vector<std::string>& lines)
+void Tfm::showReport(const ReportPage& page)
 {
-    auto* dialog = new ReportDialog(lines, this);
+    auto* dialog = new ReportDialog(page, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -14,10 +14,12 @@
 #include <optional>
 
 class HandInput;
+class QLabel;
 class MessageBox;
 class RandomSource;
 class SpeechEngineInterface;
 struct DesignRect;
+struct StartOptions;
 
 // The main window fm: the controls at their fixed pixel places, scaled to fill the window,
 // with the game controller behind their events. It shows what the game tells it and hands
@@ -29,6 +31,10 @@ public:
     // speech: the platform's speech engine, or none (then nothing is read aloud).
     explicit Tfm(RandomSource& random, Settings settings = {}, SpeechEngineInterface* speech = nullptr,
                  QWidget* parent = nullptr);
+
+    // As the program starts: the settings read, and the school file's slip said above the
+    // level choice.
+    Tfm(RandomSource& random, const StartOptions& options, SpeechEngineInterface* speech = nullptr);
 
     const GameController& game() const { return m_game; }
     QWidget* control(Control control) const;
@@ -44,6 +50,9 @@ public:
     void zoomIn();
     void zoomOut();
     void resetZoom();
+
+    // A teacher's setting that could not be taken, said above the level choice.
+    void showSettingsError(const std::string& line);
 
     // The font of every text, at design size; the built-in one unless a test wants another.
     void setTextFont(const QFont& font);
@@ -63,7 +72,7 @@ public:
     void insertText(Control control, const std::string& text) override;
     std::string typedAnswer() const override;
     void showMessage(const std::string& text) override;
-    void showReport(const std::vector<std::string>& lines) override;
+    void showReport(const ReportPage& page) override;
     void closeWindow() override;
 
 protected:
@@ -79,6 +88,7 @@ private:
     void placeControls();
     void fitToScale();
     void placeControl(Control control);
+    void placeSettingsError();
     void bindEvents();
     std::optional<Control> focusedControl() const;
 
@@ -93,5 +103,6 @@ private:
     CaptionFit m_captions{m_controls, m_fit};
     HandInput* m_hand = nullptr;
     MessageBox* m_message = nullptr;
+    QLabel* m_settingsError = nullptr;
     SpeechEngineInterface* m_speech;
 };

@@ -5,6 +5,13 @@ LevelButton::LevelButton(QWidget* parent)
 {
 }
 
+void LevelButton::check()
+{
+    m_byGame = true;
+    setChecked(true);
+    m_byGame = false;
+}
+
 void LevelButton::uncheck()
 {
     // An exclusive radio button silently refuses to be unchecked; it stays exclusive so
@@ -17,4 +24,13 @@ void LevelButton::uncheck()
 bool LevelButton::hitButton(const QPoint& pos) const
 {
     return rect().contains(pos);
+}
+
+void LevelButton::checkStateSet()
+{
+    QRadioButton::checkStateSet();
+    // Neither a click (which never comes here) nor the game: checked from outside, as a
+    // screen reader's "Toggle" does. Once the check is done, it is the pupil's click.
+    if (isChecked() && !m_byGame)
+        QMetaObject::invokeMethod(this, &QAbstractButton::click, Qt::QueuedConnection);
 }

@@ -5,8 +5,12 @@
 #include "qtspeechengine.h"
 #include "model/random.h"
 #include "startoptions.h"
+#include "worksheetprint.h"
+
+#include "game/worksheet.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -35,6 +39,27 @@ bool displayMissing(int argc, char* argv[])
 // Exit status for settings a teacher mistyped.
 constexpr int badSettingStatus = 2;
 
+// The series on paper: no window, so no display is needed.
+int writeSheet(int argc, char* argv[], const StartOptions& options)
+{
+    const ParsedWorksheet sheet = makeWorksheet(options.parsed.settings);
+    if (!sheet.error.empty()) {
+        std::fprintf(stderr, "virgolande : %s\n", sheet.error.c_str());
+        return badSettingStatus;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QString link;
+    if (!options.siteAddress.isEmpty())
+        link = options.siteAddress + QLatin1Char('?') + QString::fromStdString(sheet.sheet.query);
+    if (!writeWorksheet(options.sheetFile, sheet.sheet, options.sheetKey, link)) {
+        std::fprintf(stderr, "virgolande : impossible d'écrire %s.\n", options.sheetFile.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -48,10 +73,17 @@ int main(int argc, char* argv[])
         std::fputs(helpText().toUtf8().constData(), stdout);
         return 0;
     }
-    if (!options.parsed.error.empty()) {
-        std::fprintf(stderr, "virgolande : %s\n", options.parsed.error.c_str());
+    for (const std::string& line : options.file.lines)
+        std::fprintf(stderr, "virgolande : %s : %s\n", settingsFilePath().toLocal8Bit().constData(), line.c_str());
+    if (!options.parsed.error.empty() || !options.sheetError.empty()) {
+        for (const std::string& line : options.parsed.lines)
+            std::fprintf(stderr, "virgolande : %s\n", line.c_str());
+        if (!options.sheetError.empty())
+            std::fprintf(stderr, "virgolande : %s\n", options.sheetError.c_str());
         return badSettingStatus;
     }
+    if (!options.sheetFile.isEmpty())
+        return writeSheet(argc, argv, options);
     if (displayMissing(argc, argv)) {
         std::fputs("virgolande : une session graphique est nécessaire pour lancer ce programme.\n", stderr);
         return 1;
@@ -66,7 +98,8 @@ int main(int argc, char* argv[])
 
     RandomEngine random;
     QtSpeechEngine speech;
-    Tfm fm(random, options.parsed.settings, &speech);
+    // A slip in the school's file: the pupil plays on, the line tells whoever looks.
+    Tfm fm(random, options, &speech);
     fm.showMaximized();
     return QApplication::exec();
 }

@@ -2,14 +2,16 @@
 
 #include "reportprint.h"
 
-#include "game/reportlines.h"
-
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -32,9 +34,9 @@ QString text(std::string_view utf8)
 
 } // namespace
 
-ReportDialog::ReportDialog(const std::vector<std::string>& lines, QWidget* parent)
+ReportDialog::ReportDialog(ReportPage page, QWidget* parent)
     : QDialog(parent)
-    , m_lines(lines)
+    , m_page(std::move(page))
 {
     const QString title = text(reportTitle);
     setWindowTitle(title);
@@ -47,8 +49,35 @@ ReportDialog::ReportDialog(const std::vector<std::string>& lines, QWidget* paren
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    for (const std::string& line : m_lines)
-        layout->addWidget(wrappedLabel(QString::fromStdString(line), this));
+    for (const std::string& line : m_page.heading)
+        layout->addWidget(wrappedLabel(text(line), this));
+    layout->addWidget(wrappedLabel(text(reportNameLine), this));
+
+    auto* table = new QTableWidget(static_cast<int>(m_page.rows.size()), static_cast<int>(reportColumns.size()), this);
+    table->setObjectName(QStringLiteral("questions"));
+    table->setAccessibleName(title);
+    QStringList columns;
+    for (std::string_view column : reportColumns)
+        columns << text(column);
+    table->setHorizontalHeaderLabels(columns);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(true);
+    table->setMinimumWidth(textWidth);
+    for (std::size_t row = 0; row < m_page.rows.size(); ++row) {
+        for (std::size_t column = 0; column < reportColumns.size(); ++column) {
+            table->setItem(static_cast<int>(row), static_cast<int>(column),
+                           new QTableWidgetItem(text(m_page.rows[row][column])));
+        }
+    }
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(static_cast<int>(reportColumns.size()) - 2, QHeaderView::Stretch);
+    table->resizeRowsToContents();
+    layout->addWidget(table, 1);
+    if (!m_page.note.empty())
+        layout->addWidget(wrappedLabel(text(m_page.note), this));
+
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* print = buttons->addButton(text(reportPrint), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("imprimer"));
@@ -64,8 +93,9 @@ void ReportDialog::print()
 {
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(windowTitle());
+    // The print dialog offers this name for a PDF: one a USB key takes, one per series.
+    printer.setDocName(text(m_page.fileName));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        paintReport(printer, m_lines);
+        paintReport(printer, m_page);
 }

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "game/reportlines.h"
+
 #include <QDialog>
 
-#include <string>
-#include <vector>
-
-// The last series' report on screen, with "Imprimer" (the platform's print dialog, PDF
-// among its printers) and "Fermer".
+// The last series' report on screen: its heading, the line for the pupil's name, its table
+// (a table for screen readers too) and "Imprimer" (the platform's print dialog, PDF among
+// its printers, under a file name of the series') and "Fermer".
 class ReportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ReportDialog(const std::vector<std::string>& lines, QWidget* parent);
+    ReportDialog(ReportPage page, QWidget* parent);
 
-    const std::vector<std::string>& lines() const { return m_lines; }
+    const ReportPage& page() const { return m_page; }
 
 private:
     void print();
 
-    std::vector<std::string> m_lines;
+    ReportPage m_page;
 };

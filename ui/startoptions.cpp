@@ -1,7 +1,9 @@
 #include "startoptions.h"
 
 #include "game/identity.h"
+#include "game/worksheet.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -17,6 +19,16 @@ QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What QGuiApplication and QApplication read from the command line.
+const QStringList qtOptions{QStringLiteral("-reverse"), QStringLiteral("-nograb"), QStringLiteral("-dograb"),
+                            QStringLiteral("-widgetcount"), QStringLiteral("-sync")};
+const QStringList qtOptionsWithValue{
+    QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+    QStringLiteral("-plugin"), QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowicon"),
+    QStringLiteral("-qwindowtitle"), QStringLiteral("-style"), QStringLiteral("-stylesheet"),
+    QStringLiteral("-session"), QStringLiteral("-display"), QStringLiteral("-geometry"), QStringLiteral("-title"),
+    QStringLiteral("-name"), QStringLiteral("-qmljsdebugger")};
+
 } // namespace
 
 StartOptions readStartOptions(const QStringList& arguments)
@@ -28,20 +40,41 @@ StartOptions readStartOptions(const QStringList& arguments)
         // The file's reader takes "1,3" for a list; the setting wants it as written.
         pairs.emplace_back(key.toStdString(), file.value(key).toStringList().join(QLatin1Char(',')).toStdString());
     }
-    const QString prefix = qText(optionPrefix);
-    for (const QString& argument : arguments) {
-        if (!argument.startsWith(prefix))
-            continue;
-        if (argument == prefix + QLatin1String("help")) {
+    options.file = parseEachSetting(pairs);
+    std::vector<std::string> words;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == qText(optionPrefix) + QLatin1String("help")) {
             options.help = true;
             continue;
         }
-        const QString option = argument.mid(prefix.size());
-        const qsizetype equals = option.indexOf(qText(optionSeparator));
-        pairs.emplace_back(option.left(equals).toStdString(),
-                           equals < 0 ? std::string() : option.mid(equals + optionSeparator.size()).toStdString());
+        // The sheet's options, written as the settings are (one dash or two, "=" or a space).
+        const QString option = argument.startsWith(QLatin1Char('-')) ? argument.section(QLatin1Char('='), 0, 0) : QString();
+        const QString bare = QString(option).remove(QRegularExpression(QStringLiteral("^--?")));
+        if (bare == qText(sheetOption) || bare == qText(keyOption) || bare == qText(addressOption)) {
+            QString value = argument.section(QLatin1Char('='), 1);
+            if (!argument.contains(QLatin1Char('=')) && i + 1 < arguments.size()
+                && !arguments[i + 1].startsWith(QLatin1Char('-')))
+                value = arguments[++i];
+            if (bare == qText(sheetOption))
+                options.sheetFile = value;
+            else if (bare == qText(addressOption))
+                options.siteAddress = value;
+            else if (const std::optional<bool> key = keyWanted(value.toStdString()))
+                options.sheetKey = *key;
+            else
+                options.sheetError = keyRefusal(value.toStdString());
+            continue;
+        }
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (qtOptionsWithValue.contains(name)) {
+            i += argument.contains(QLatin1Char('=')) ? 0 : 1;
+            continue;
+        }
+        if (!qtOptions.contains(name))
+            words.push_back(argument.toStdString());
     }
-    options.parsed = parseSettings(pairs);
+    options.parsed = parseCommandLine(words, options.file.settings);
     return options;
 }
 
@@ -58,6 +91,11 @@ QString helpText()
         text += QStringLiteral("  --%1=…\n      %2 ; valeurs : %3 ; par défaut : %4.\n")
                     .arg(qText(info.name), qText(info.caption), qText(info.values), qText(info.defaultValue));
     }
+    text += QStringLiteral("  --fiche=FICHIER.pdf\n      écrit la série sur papier (avec --niveaux=N et --serie=CODE) au lieu "
+                           "d'ouvrir la fenêtre, puis son corrigé ;\n"
+                           "  --corrige=non\n      laisse le corrigé de côté ;\n"
+                           "  --adresse=URL\n      l'adresse de VIRGOLANDE sur le site de l'école : la fiche porte alors "
+                           "le lien de la classe et son QR code.\n");
     text += QStringLiteral("  --help\n      affiche cette aide.\n\n"
                            "Les mêmes réglages, un par ligne (par exemple niveaux=2), peuvent être écrits pour "
                            "toute l'école dans %1 ; ceux de la ligne de commande l'emportent.\n")

@@ -208,7 +208,18 @@
   });
   document.getElementById('print-class').addEventListener('click', () => window.print());
 
-  form.addEventListener('input', update);
+
+  // A code longer than the game takes is cut here, and the page says so.
+  const shortened = document.getElementById('shortened');
+  form.addEventListener('input', (event) => {
+    const field = event.target;
+    if ('longest' in field.dataset) {
+      const longest = Number(field.dataset.longest);
+      shortened.hidden = field.value.length <= longest;
+      field.value = field.value.slice(0, longest);
+    }
+    update();
+  });
   form.addEventListener('submit', (event) => event.preventDefault());
   document.getElementById('copy').addEventListener('click', async () => {
     await navigator.clipboard.writeText(link.href);

@@ -27,8 +27,11 @@ mergeInto(LibraryManager.library, {
   },
   vg_reportCode: function (text, caption) { VGReport.code(UTF8ToString(text), UTF8ToString(caption)); },
   vg_reportLine: function (text) { VGReport.line(UTF8ToString(text)); },
-  vg_showReport: function (title, print, close) {
-    VGReport.show(UTF8ToString(title), UTF8ToString(print), UTF8ToString(close));
+  vg_reportColumn: function (text) { VGReport.column(UTF8ToString(text)); },
+  vg_reportCell: function (text) { VGReport.cell(UTF8ToString(text)); },
+  vg_showReport: function (title, print, close, nameLine, note, fileName) {
+    VGReport.show(UTF8ToString(title), UTF8ToString(print), UTF8ToString(close), UTF8ToString(nameLine),
+                  UTF8ToString(note), UTF8ToString(fileName));
   },
   vg_seriesUnderWay: function (underWay) { VG.seriesUnderWay(underWay !== 0); },
   vg_platformSession: function () { return VGScorm.session(); },

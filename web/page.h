@@ -31,9 +31,14 @@ void vg_copyTyped(char* buffer, int size);
 void vg_showMessage(const char* title, const char* text, int left, int top, int width, int height);
 // The series' result as the text of a QR code, with its caption, for the report shown next.
 void vg_reportCode(const char* text, const char* caption);
-// The report of a series: its lines one by one, then its title and its two buttons' captions.
+// The report of a series: its heading lines one by one, its table's column headings, its
+// cells row after row, then its title, its two buttons' captions, the line for the pupil's
+// name, the note under the table and the printed file's name.
 void vg_reportLine(const char* text);
-void vg_showReport(const char* title, const char* print, const char* close);
+void vg_reportColumn(const char* text);
+void vg_reportCell(const char* text);
+void vg_showReport(const char* title, const char* print, const char* close, const char* nameLine, const char* note,
+                   const char* fileName);
 void vg_seriesUnderWay(int underWay);
 // The learning platform's session: none, opened, left open by the page's own restart, or
 // refused by the platform.

@@ -151,11 +151,18 @@ void WebView::showResultCode(const std::string& text)
     vg_reportCode(text.c_str(), std::string(resultCodeCaption).c_str());
 }
 
-void WebView::showReport(const std::vector<std::string>& lines)
+void WebView::showReport(const ReportPage& page)
 {
-    for (const std::string& line : lines)
+    for (const std::string& line : page.heading)
         vg_reportLine(line.c_str());
-    vg_showReport(std::string(reportTitle).c_str(), std::string(reportPrint).c_str(), std::string(reportClose).c_str());
+    for (const std::string_view column : reportColumns)
+        vg_reportColumn(std::string(column).c_str());
+    for (const ReportRow& row : page.rows) {
+        for (const std::string& cell : row)
+            vg_reportCell(cell.c_str());
+    }
+    vg_showReport(std::string(reportTitle).c_str(), std::string(reportPrint).c_str(), std::string(reportClose).c_str(),
+                  std::string(reportNameLine).c_str(), page.note.c_str(), page.fileName.c_str());
 }
 
 void WebView::seriesUnderWay(bool underWay)

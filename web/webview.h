@@ -36,7 +36,7 @@ public:
     std::string typedAnswer() const override;
     void showMessage(const std::string& text) override;
     void showResultCode(const std::string& text) override;
-    void showReport(const std::vector<std::string>& lines) override;
+    void showReport(const ReportPage& page) override;
     void seriesUnderWay(bool underWay) override;
     void seriesProgress(const SeriesReport& report, const Series& series) override;
     void seriesFinished(const SeriesReport& report, std::int64_t sessionMilliseconds) override;

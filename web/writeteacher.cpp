@@ -21,10 +21,12 @@ std::string field(const SettingInfo& info)
     std::string out = "<fieldset data-name=\"" + name + "\" data-refusal=\"" + escaped(choicesLine(info))
                       + "\"><legend>" + escaped(info.caption) + "</legend>\n";
     if (info.choices.empty()) {
-        // The code: letters and digits, as many as the game takes, read in capitals.
-        out += "<input type=\"text\" id=\"" + name + "\" maxlength=\"" + std::to_string(longestCode)
+        // The code: letters and digits, as many as the game takes (the page cuts a longer one
+        // and says so), read in capitals.
+        out += "<input type=\"text\" id=\"" + name + "\" data-longest=\"" + std::to_string(longestCode)
                + "\" pattern=\"" + escaped(codePattern) + "\" data-capitals autocomplete=\"off\" spellcheck=\"false\" aria-label=\""
-               + escaped(info.caption) + "\" placeholder=\"" + escaped(info.defaultValue) + "\">\n";
+               + escaped(info.caption) + "\" aria-describedby=\"shortened\" placeholder=\"" + escaped(info.defaultValue)
+               + "\">\n<p id=\"shortened\" role=\"status\" hidden>" + escaped(codeShortenedLine()) + "</p>\n";
     }
     for (std::size_t i = 0; i < info.choices.size(); ++i) {
         const SettingChoice& choice = info.choices[i];

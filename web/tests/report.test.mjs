@@ -13,6 +13,8 @@ before(async () => { ({ server, origin } = await serve()); browser = await launc
 after(async () => { await browser.close(); server.close(); });
 
 const flat = (text) => text.replace(/\s+/g, ' ').trim();
+// Without white space, as a wrapped cell reads whatever its breaks.
+const solid = (text) => text.replace(/\s+/g, '');
 
 // Plays a series: the first placing validated untouched (refused), every third answer right.
 // Returns what each question asked and whether it was answered right.
@@ -54,10 +56,20 @@ async function playScriptedSeries(g, level) {
 
 const reportLines = (page) => page.evaluate(() =>
   [...document.querySelectorAll('#report-lines p')].map((p) => p.textContent));
+// The table as a screen reader walks it: the column headings, then each row's cells.
+const reportTable = (page) => page.evaluate(() => {
+  const table = document.getElementById('report-table');
+  return {
+    columns: [...table.querySelectorAll('thead th[scope=col]')].map((th) => th.textContent),
+    rows: [...table.tBodies[0].rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
+    rowHeads: [...table.tBodies[0].rows].map((row) => row.cells[0].tagName === 'TH' && row.cells[0].scope === 'row'),
+  };
+});
 
 for (const level of [1, 2, 3]) {
   test(`level ${level}: the report of the series, on screen and printed`, async () => {
-    // Every question's line says what was asked, the answer, a refused placing, right or wrong.
+    // A table row per question says what was asked, the answer, a refused placing, right or
+    // wrong; the heading names every setting and leaves a line for the pupil's name.
     const g = await openGame(browser, origin, { seed: 30 + level });
     const { page } = g;
     assert.deepEqual(g.errors, []);
@@ -66,21 +78,28 @@ for (const level of [1, 2, 3]) {
     await g.click('detail');
     await page.waitForSelector('#report[open]');
     const lines = await reportLines(page);
-    assert.equal(lines.length, 4 + 10);
+    assert.equal(lines.length, 4);
     assert.match(lines[0], /^Série le \d\d\/\d\d\/\d{4} à \d\d:\d\d, durée /);
     assert.match(lines[1], new RegExp(`^Niveau ${level} : graduation en `));
+    assert.match(lines[2], /bouton «\u00A0Quitter\u00A0» montré ; aides non ; lecture à voix haute jamais, /);
     assert.equal(lines[3], 'Score : 3 sur 10.');
+    assert.match(await page.textContent('#report-name'), /^Nom\u00A0: _+ +Classe\u00A0: _+$/);
+    const table = await reportTable(page);
+    assert.deepEqual(table.columns, ['N°', 'Consigne', "Réponse de l'élève", 'Juste ou faux, et pourquoi', 'Temps']);
+    assert.equal(table.rows.length, 10);
+    assert.deepEqual(table.rowHeads, Array(10).fill(true));
     asked.forEach((question, i) => {
-      const line = lines[4 + i];
-      const where = `question ${i + 1}: ${line}`;
-      assert.ok(line.startsWith(`${i + 1}. ${question.placing ? `Placer ${question.abscissa} :` : "Lire l'abscisse de A"}`), where);
-      assert.equal(line.includes('refusé 1 fois'), question.refused, where);
+      const [number, what, typed, result] = table.rows[i];
+      const where = `question ${i + 1}: ${table.rows[i].join(' | ')}`;
+      assert.equal(number, `${i + 1}`, where);
+      assert.equal(what, question.placing ? `Placer ${question.abscissa}` : "Lire l'abscisse de A", where);
+      assert.equal(typed.includes('refusé 1 fois'), question.refused, where);
       if (question.right)
-        assert.ok(line.includes(' — juste.'), where);
+        assert.equal(result, 'juste', where);
       else
-        assert.ok(line.includes(` — faux, la bonne réponse est ${question.abscissa}.`), where);
+        assert.ok(result.startsWith(`faux, la bonne réponse est ${question.abscissa}.`), where);
       if (!question.placing)
-        assert.ok(line.includes(`réponse « ${question.right ? question.abscissa : '?'} »`), where);
+        assert.equal(typed, question.right ? question.abscissa : '?', where);
     });
     assert.ok(asked.some((question) => question.refused));
 
@@ -94,6 +113,12 @@ for (const level of [1, 2, 3]) {
       assert.ok(read.startsWith('VIRGOLANDE : le détail de la série'), read);
       for (const line of lines)
         assert.ok(read.includes(flat(line)), line);
+      // The cells, read in the order they were laid out, whatever their lines' breaks.
+      const cells = solid(execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' }));
+      for (const row of table.rows) {
+        for (const cell of row)
+          assert.ok(cells.includes(solid(cell)), cell);
+      }
       assert.ok(!read.includes('Imprimer'), 'the buttons stay off the paper');
       assert.ok(!read.includes('Choisissez votre niveau'), 'the exercise stays off the paper');
     } finally {
@@ -110,3 +135,36 @@ for (const level of [1, 2, 3]) {
     await g.context.close();
   });
 }
+
+test('the answers in the report keep the spaces the pupil typed', async () => {
+  // " 4,7 " typed shows as "·4,7·" in its cell, the mark explained below the table: the
+  // browser collapses no space of an answer.
+  const g = await openGame(browser, origin, { seed: 7, settings: 'questions=lire' });
+  const { page } = g;
+  await g.click('level1');
+  await g.click('depart');
+  const typed = [];
+  for (let i = 1; i <= 10; ++i) {
+    const game = await g.state();
+    await g.click('rep');
+    await page.keyboard.press('Control+A');
+    typed.push(` ${game.abscissa} `);
+    await page.keyboard.type(typed[i - 1]);
+    await g.click('valid');
+    await page.waitForFunction((index) => window.virgolande.messageOpen()
+      || window.virgolande.state().question !== index || window.virgolande.state().phase !== 'asking', i,
+    { polling: 5 });
+    while (await page.evaluate(() => window.virgolande.messageOpen())) {
+      await g.dismiss();
+      if ((await g.state()).phase === 'correcting')
+        await g.click('ok');
+    }
+  }
+  await g.click('detail');
+  await page.waitForSelector('#report[open]');
+  const table = await reportTable(page);
+  assert.deepEqual(table.rows.map((row) => row[2]), typed.map((text) => text.replaceAll(' ', '·')));
+  assert.equal(await page.textContent('#report-note'), '·\u00A0: un espace tapé par l\'élève.');
+  assert.deepEqual(g.errors, []);
+  await g.context.close();
+});

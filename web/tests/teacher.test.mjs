@@ -94,3 +94,18 @@ for (const refusal of refusals) {
     await context.close();
   });
 }
+
+test("teacher's page: a code too long is cut, and said", async () => {
+  // A pasted code longer than the game takes keeps its first letters, and the page says so
+  // beside the field; a code that fits says nothing.
+  const { context, page } = await openTeacherPage();
+  await page.fill('#serie', 'cm2bcm2bcm2bcm2b');
+  assert.equal(await page.inputValue('#serie'), 'cm2bcm2bcm2b');
+  assert.equal(await page.textContent('#link'), `${origin}/?serie=CM2BCM2BCM2B`);
+  assert.equal(await page.isVisible('#shortened'), true);
+  assert.equal(await page.textContent('#shortened'),
+    'Code raccourci\u00A0: un code a au plus 12 lettres ou chiffres, seuls les 12 premiers sont gardés.');
+  await page.fill('#serie', 'cm2b');
+  assert.equal(await page.isHidden('#shortened'), true);
+  await context.close();
+});
