@@ -45,6 +45,14 @@ web_tests() {
     (cd "$project_dir/build-web-tests" && ctest -j"$jobs" --output-on-failure --timeout 900)
 }
 
+# The text parsers, each given a fixed number of generated inputs (scripts/fuzz.sh runs them
+# longer); built with clang, whose libFuzzer drives them.
+fuzz_tests() {
+    build "$project_dir/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DVIRGOLANDE_FUZZ=ON -DBUILD_TESTING=ON
+    (cd "$project_dir/build-fuzz" && ctest -j"$jobs" --output-on-failure -L fuzz)
+}
+
 # What a school is handed: ./scripts/release.sh writes dist/, whose files are listed and
 # checked; from the package and the site built above.
 release_check() {
@@ -56,5 +64,6 @@ start=$SECONDS
 stage "desktop tests" desktop_tests
 stage "sanitizer tests" sanitizer_tests
 stage "browser tests" web_tests
+stage "fuzzing" fuzz_tests
 stage "release check" release_check
 echo "== all tests passed in $((SECONDS - start)) s"
