@@ -69,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : lines)
         fuzz::check(!wellFormed || fuzz::validUtf8(line), "the report's line is well-formed UTF-8: " + line);
 
-    const ScormValues values = scormValues(report, mastery, report.milliseconds);
+    ScormValues values = interactionValues(report, input.byte());
+    values.emplace_back("cmi.core.lesson_status", lessonStatus(scormPercent(report.score), mastery));
+    values.emplace_back("cmi.core.session_time", scormTimespan(report.milliseconds));
     for (const auto& [element, value] : values) {
         if (element.ends_with("student_response")) {
             fuzz::check(fuzz::characters(value) <= longestResponse, "at most 255 characters of an answer: " + value);
