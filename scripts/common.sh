@@ -20,6 +20,9 @@ test_packages=(xvfb xauth xdotool imagemagick desktop-file-utils appstream build
 test_packages+=(libxml2-utils)  # xmllint checks the SCORM manifest against its schemas
 test_packages+=(espeak-ng)  # a real engine says the sentences the game composes
 test_packages+=(qt6-base-private-dev)  # to hear the window's accessibility events as a screen reader does
+# The text parsers' fuzz targets: clang, with libFuzzer and the sanitizers' runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
+test_packages+=("${fuzz_packages[@]}")
 
 # How long apt-get waits for another install (the automatic updates of a fresh desktop, say).
 package_lock_minutes=5

@@ -7,7 +7,7 @@ source "$project_dir/scripts/web-common.sh"
 
 need_web_tools
 build_web "$project_dir/build-web" -DBUILD_TESTING=OFF
-(cd "$project_dir/web/audit" && npm ci --no-audit --no-fund --loglevel=error)
+npm_ci "$project_dir/web/audit"
 
 site="$project_dir/build-web/web/site"
 port=${PORT:-8091}

@@ -7,7 +7,7 @@ source "$project_dir/scripts/web-common.sh"
 
 need_web_tools
 build_web "$project_dir/build-web" -DBUILD_TESTING=ON
-(cd "$project_dir/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
+npm_ci "$project_dir/web/tests"
 # The figures are the published page's; the screenshots play a known series in the tests' build.
 VIRGOLANDE_SITE="$project_dir/build-web/web/site" node "$project_dir/web/bench/bench.mjs"
 VIRGOLANDE_SITE="$project_dir/build-web/web/tests/site" node "$project_dir/web/bench/screenshots.mjs" "$project_dir/screenshots"

@@ -4,8 +4,22 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QTemporaryFile>
 #include <QTest>
+
+// Points the offscreen platform at a configuration (its screens, as JSON). Each test program
+// writes a file of its own, removed when it ends: programs run side by side, by one CTest or
+// by several builds on one machine, would otherwise read one another's half-written file.
+inline void useOffscreenConfig(const QString& screensJson)
+{
+    static QTemporaryFile file(QDir::temp().filePath(QStringLiteral("virgolande-offscreen-XXXXXX.json")));
+    if (!file.open())
+        qFatal("cannot write %s", qPrintable(file.fileTemplate()));
+    file.resize(0);
+    file.write(screensJson.toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toLocal8Bit());
+}
 
 // The offscreen platform's default screen (796 x 796) is smaller than the window; give
 // it a larger one before the application starts. A real display is left as it is.
@@ -13,17 +27,10 @@ inline void useOffscreenScreen(int width, int height)
 {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
         return;
-    const QString path = QDir::temp().filePath(QStringLiteral("virgolande-offscreen-%1x%2.json").arg(width).arg(height));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(QStringLiteral(R"({"screens": [{"name": "virgolande", "x": 0, "y": 0, "width": %1, "height": %2,
+    useOffscreenConfig(QStringLiteral(R"({"screens": [{"name": "virgolande", "x": 0, "y": 0, "width": %1, "height": %2,
                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(width)
-                   .arg(height)
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+                           .arg(width)
+                           .arg(height));
 }
 
 // A Qt Test main for tests of the whole window, on a screen where it fits.

@@ -34,21 +34,11 @@ Screen screenUnderTest()
 // The desktop's scale comes as a logical resolution, as X11 desktops give it.
 void useScreen(const Screen& screen)
 {
-    const QString path = QDir::temp().filePath(QStringLiteral("virgolande-screen-%1x%2-%3.json")
-                                                   .arg(screen.size.width())
-                                                   .arg(screen.size.height())
-                                                   .arg(screen.scale));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(QStringLiteral(R"({"screens": [{"name": "virgolande", "x": 0, "y": 0, "width": %1, "height": %2,
+    useOffscreenConfig(QStringLiteral(R"({"screens": [{"name": "virgolande", "x": 0, "y": 0, "width": %1, "height": %2,
                                  "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(screen.size.width())
-                   .arg(screen.size.height())
-                   .arg(96 * screen.scale)
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+                           .arg(screen.size.width())
+                           .arg(screen.size.height())
+                           .arg(96 * screen.scale));
 }
 
 // The device pixels that show a band of the design.

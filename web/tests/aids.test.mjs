@@ -164,7 +164,8 @@ test('aides=non: no aid at all', async () => {
   assert.ok(!(await g.visibleNames()).includes('aide'));
   assert.equal(await page.evaluate(() => document.querySelectorAll('#jarre > .mark').length), 0);
   await page.keyboard.press('F1');
-  await page.waitForTimeout(100);
+  // The key has been handled once the page has drawn the frame after it.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   assert.equal(await g.messageOpen(), false);
   await g.context.close();
 });

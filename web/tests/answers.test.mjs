@@ -102,10 +102,10 @@ for (const level of [1, 2, 3]) {
     assert.equal(game.phase, 'asking');
     assert.equal(await g.messageOpen(), false);
 
-    // Two deliberate clicks, apart in time, are two validations: the second judges question 4.
+    // Two deliberate clicks, apart in time, are two validations: the second judges question 4
+    // (g.click waits the double-click interval after the last click on Valider).
     await answer(g, true);
     assert.equal((await g.state()).question, 4);
-    await page.waitForTimeout(800);
     await g.click('valid');
     await messageShown(page);
     assert.equal((await g.state()).question, 4);

@@ -9,13 +9,18 @@ before(async () => { ({ server, origin } = await serve()); browser = await launc
 after(async () => { await browser.close(); server.close(); });
 
 // Closes the page as a pupil leaving it would; the browser's question is answered "stay".
+// Either the page goes, or the browser asks first: then, once "stay" is answered, the page
+// still answering a script shows it stayed.
 async function leave(page) {
   const asked = [];
-  page.on('dialog', (dialog) => { asked.push(dialog.type()); dialog.dismiss(); });
-  const closed = new Promise((resolve) => page.once('close', resolve));
+  const outcome = new Promise((resolve) => {
+    page.once('close', () => resolve('closed'));
+    page.on('dialog', async (dialog) => { asked.push(dialog.type()); await dialog.dismiss(); resolve('asked'); });
+  });
   await page.close({ runBeforeUnload: true });
-  const gone = await Promise.race([closed.then(() => true), page.waitForTimeout(1500).then(() => false)]);
-  return { asked, gone };
+  if (await outcome === 'asked')
+    await page.evaluate(() => document.readyState).catch(() => {});
+  return { asked, gone: page.isClosed() };
 }
 
 const moments = [
