@@ -1,6 +1,7 @@
-// A series' report for any typed answers: its lines, the SCORM values handed to a learning
-// platform and the correction's caption of the answer. Whatever was typed, they are
-// well-formed UTF-8 when the answers are, the platform gets at most 255 characters of an
+// A series' report for any typed answers: its page (heading, a row a question, file name),
+// the SCORM values handed to a learning platform and the correction's caption of the answer.
+// Whatever was typed, they are well-formed UTF-8 when the answers are, the file name is one
+// every key takes, the platform gets at most 255 characters of an
 // answer, cut between characters, and the caption recalls the answer's first bytes only.
 #include "fuzzcheck.h"
 
@@ -10,6 +11,8 @@
 #include "game/seriesreport.h"
 #include "model/decimaltext.h"
 #include "model/random.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -64,10 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string mastery(input.piece('\n'));
 
-    const std::vector<std::string> lines = reportLines(report);
-    fuzz::check(lines.size() == 4 + static_cast<std::size_t>(report.answered), "a line per question after the heading");
-    for (const std::string& line : lines)
+    const ReportPage page = reportPage(report);
+    fuzz::check(page.rows.size() == static_cast<std::size_t>(report.answered), "a row per question answered");
+    for (const std::string& line : page.heading)
         fuzz::check(!wellFormed || fuzz::validUtf8(line), "the report's line is well-formed UTF-8: " + line);
+    for (const ReportRow& row : page.rows) {
+        for (const std::string& cell : row)
+            fuzz::check(!wellFormed || fuzz::validUtf8(cell), "the report's cell is well-formed UTF-8: " + cell);
+    }
+    fuzz::check(std::all_of(page.fileName.begin(), page.fileName.end(), [](char c) {
+                    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+                }),
+                "a file name every key takes: " + page.fileName);
 
     ScormValues values = interactionValues(report, input.byte());
     values.emplace_back("cmi.core.lesson_status", lessonStatus(scormPercent(report.score), mastery));

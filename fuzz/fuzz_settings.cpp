@@ -1,8 +1,8 @@
 // A teacher's settings as the three sources give them: an address's query (decoded here), the
-// command line's --name=value options and the system file's name=value lines. A setting is
-// refused exactly when its last value is refused, or its name unknown, and then with a
-// French line naming it, the defaults kept; an address written from any pairs, every byte
-// as %XX, gives those pairs back.
+// command line's --name=value options and the system file's name=value lines. Settings that
+// are each known, given once and with a value they take are applied; a name given twice, or
+// one of no letter, is refused; every refusal is French sentences, the defaults kept; an
+// address written from any pairs, every byte as %XX, gives those pairs back.
 #include "fuzzcheck.h"
 
 #include "game/settings.h"
@@ -35,22 +35,33 @@ SettingPairs readPairs(Source source, fuzz::Input& input)
     return pairs;
 }
 
-// The name of the first setting whose last value is refused, by the settings' own table.
-std::optional<std::string> firstRefused(const SettingPairs& pairs)
+const SettingInfo* infoNamed(std::string_view name)
 {
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const std::string& name = pairs[i].first;
-        const std::string& value = pairs[i].second;
-        if (std::any_of(pairs.begin() + static_cast<std::ptrdiff_t>(i) + 1, pairs.end(),
-                        [&](const auto& later) { return later.first == name; }))
-            continue;
-        const auto infos = settingInfos();
-        const auto info = std::find_if(infos.begin(), infos.end(), [&](const SettingInfo& s) { return s.name == name; });
+    const auto infos = settingInfos();
+    const auto info = std::find_if(infos.begin(), infos.end(), [&](const SettingInfo& s) { return s.name == name; });
+    return info == infos.end() ? nullptr : &*info;
+}
+
+// Every pair a setting of the table by its very name, given once, with a value it takes.
+bool plainlyRight(const SettingPairs& pairs)
+{
+    return std::all_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+        const SettingInfo* info = infoNamed(pair.first);
         Settings fresh;
-        if (info == infos.end() || !info->apply(fresh, value))
-            return name;
-    }
-    return std::nullopt;
+        return info && info->apply(fresh, pair.second)
+               && std::count_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == pair.first; }) == 1;
+    });
+}
+
+// Some name given twice as typed, or a name of no letter at all.
+bool plainlyWrong(const SettingPairs& pairs)
+{
+    return std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+        const bool letter = std::any_of(pair.first.begin(), pair.first.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+        });
+        return !letter || std::count_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == pair.first; }) > 1;
+    });
 }
 
 std::string percentEncoded(std::string_view text)
@@ -72,17 +83,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto source = static_cast<Source>(input.byte() % sourceCount);
     const SettingPairs pairs = readPairs(source, input);
     const ParsedSettings parsed = parseSettings(pairs);
-    const std::optional<std::string> refused = firstRefused(pairs);
     const bool wellFormed = std::all_of(pairs.begin(), pairs.end(), [](const auto& pair) {
         return fuzz::validUtf8(pair.first) && fuzz::validUtf8(pair.second);
     });
 
-    fuzz::check(parsed.error.empty() == !refused, "a setting is refused exactly when its last value is: " + parsed.error);
-    if (refused) {
-        fuzz::check(parsed.error.starts_with("Réglage ") && parsed.error.ends_with("."),
-                    "a refusal is a French sentence: " + parsed.error);
-        fuzz::check(parsed.error.find(*refused) != std::string::npos, "the refusal names " + *refused + ": " + parsed.error);
-        fuzz::check(!wellFormed || fuzz::validUtf8(parsed.error), "the refusal is well-formed UTF-8: " + parsed.error);
+    if (plainlyRight(pairs))
+        fuzz::check(parsed.error.empty(), "settings known, once and taken are applied: " + parsed.error);
+    if (plainlyWrong(pairs))
+        fuzz::check(!parsed.error.empty(), "a name given twice or of no letter is refused");
+    fuzz::check(parsed.error.empty() == parsed.lines.empty(), "the window's line and the error output's agree");
+    if (!parsed.error.empty()) {
+        for (const std::string& line : parsed.lines) {
+            fuzz::check(line.starts_with("Réglage") && line.ends_with("."), "a refusal is a French sentence: " + line);
+            fuzz::check(!wellFormed || fuzz::validUtf8(line), "the refusal is well-formed UTF-8: " + line);
+        }
+        fuzz::check(!wellFormed || fuzz::validUtf8(parsed.error), "the window's line is well-formed UTF-8: " + parsed.error);
         fuzz::check(parsed.settings == Settings{}, "a refusal keeps the defaults");
     } else {
         const Settings& s = parsed.settings;
