@@ -3,6 +3,7 @@
 #include "diagnosis.h"
 #include "explanation.h"
 #include "frenchtext.h"
+#include "ideanotes.h"
 #include "writtennumber.h"
 
 #include "model/decimaltext.h"
@@ -108,6 +109,10 @@ ReportRow questionRow(int number, const AnsweredQuestion& answered, Level level)
     if (!answered.right) {
         const std::string why = whyWrong(answered, level);
         result += why.empty() ? "." : ". " + why;
+        // For the teacher, beyond what the pupil was told: the idea that probably led there.
+        const std::string idea = probableIdea(diagnoseAnswer(q, level, answered.answer));
+        if (!idea.empty())
+            result += " (" + idea + ")";
     }
     return {std::to_string(number), q.isPlacing() ? "Placer " + expected : "Lire l'abscisse de A",
             (q.isPlacing() ? "A placé sur " : "") + showSpaces(answered.answer).text + refusalsText(answered.refusals),
@@ -128,13 +133,23 @@ ReportPage reportPage(const SeriesReport& report)
                     {},
                     reportFileName(report)};
     bool spaces = false;
+    IdeaCounts ideas;
     for (int i = 0; i < report.answered; ++i) {
         const AnsweredQuestion& answered = report.questions[static_cast<std::size_t>(i)];
         page.rows.push_back(questionRow(i + 1, answered, report.level));
         spaces = spaces || showSpaces(answered.answer).any;
+        if (!answered.right)
+            ideas.add(diagnoseAnswer(answered.question, report.level, answered.answer).ideas);
+    }
+    // Under the table: the ideas to work on, then what the mark for a space stands for.
+    if (const std::vector<std::string> toWorkOn = ideasToWorkOn(ideas); !toWorkOn.empty()) {
+        page.note = std::string(ideasHeading) + frenchColon;
+        for (std::size_t i = 0; i < toWorkOn.size(); ++i)
+            page.note += (i == 0 ? "" : frenchSemicolon) + toWorkOn[i];
+        page.note += ".";
     }
     if (spaces)
-        page.note = std::string(spaceMark) + frenchColon + "un espace tapé par l'élève.";
+        page.note += (page.note.empty() ? "" : " ") + std::string(spaceMark) + frenchColon + "un espace tapé par l'élève.";
     return page;
 }
 

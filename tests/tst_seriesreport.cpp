@@ -1,5 +1,6 @@
 // The record of a series as a teacher reads it and as a learning platform is given it.
 #include "game/explanation.h"
+#include "game/ideanotes.h"
 #include "game/reportlines.h"
 #include "game/scorm.h"
 #include "model/decimaltext.h"
@@ -60,6 +61,7 @@ private slots:
     void placedAbscissaIsTheNearestGraduation_data();
     void placedAbscissaIsTheNearestGraduation();
     void pageSaysEveryFieldInFrench();
+    void wrongAnswersNameTheirIdeaForTheTeacher();
     void typedSpacesShow_data();
     void typedSpacesShow();
     void fileNameFitsAnyKeyAndSeries_data();
@@ -148,6 +150,21 @@ void TestSeriesReport::pageSaysEveryFieldInFrench()
                          "une série nouvelle à chaque fois ; bouton «\u00A0Quitter\u00A0» caché ; aides non ; "
                          "lecture à voix haute jamais, nombres lus avec le mot virgule."));
     QVERIFY(reportPage(plain).rows.empty());
+}
+
+void TestSeriesReport::wrongAnswersNameTheirIdeaForTheTeacher()
+{
+    // Beyond what the pupil was told, the teacher reads each wrong answer's probable idea, and
+    // under the table the ideas to work on, the most frequent first, with their counts.
+    SeriesReport report = twoQuestions();
+    report.questions[1] = {reading(34, 1, 347), "347", 0, false, 8 * second};
+    report.answered = 3;
+    report.questions[2] = {reading(34, 1, 347), "3.47", 0, false, 5 * second};
+    const ReportPage page = reportPage(report);
+    const std::string comma(ideaName(Idea::comma));
+    QVERIFY(page.rows[1][3].ends_with("(idée probable\u00A0: " + comma + ")"));
+    QVERIFY(page.rows[2][3].find("(idée probable\u00A0: " + comma) != std::string::npos);
+    QCOMPARE(page.note, "Idées à travailler\u00A0: " + comma + "\u00A0: 2 réponses.");
 }
 
 void TestSeriesReport::typedSpacesShow_data()
