@@ -60,6 +60,15 @@ struct SettingInfo {
 
 std::span<const SettingInfo> settingInfos();
 
+// A setting whose default follows another's value: lecture is "bouton" with the aids, "non"
+// without. A form showing its first choice as the default writes it out whenever the other
+// is changed, so that what the form shows is what the class gets.
+struct FollowingDefault {
+    std::string_view setting;
+    std::string_view follows;
+};
+inline constexpr FollowingDefault readAloudFollowsAids{"lecture", "aides"};
+
 // The settings that take controls from the window's start: the levels offered, "Quitter".
 inline constexpr std::string_view levelsSetting = "niveaux";
 inline constexpr std::string_view quitSetting = "quitter";

@@ -16,13 +16,19 @@
 
   const checkable = (field) => field.type === 'checkbox' || field.type === 'radio';
 
-  // Only what differs from the page as written, which shows the game's defaults.
+  const fieldsOf = (fieldset) => [...fieldset.querySelectorAll('input')];
+  const changedIn = (fieldset) => fieldsOf(fieldset)
+    .some((f) => (checkable(f) ? f.checked !== f.defaultChecked : f.value !== f.defaultValue));
+
+  // Only what differs from the page as written, which shows the game's defaults; and a
+  // setting whose default follows another one that was changed.
   function chosenSettings() {
     const pairs = [];
     const wrong = [];
     for (const fieldset of form.querySelectorAll('fieldset')) {
-      const fields = [...fieldset.querySelectorAll('input')];
-      const changed = fields.some((f) => (checkable(f) ? f.checked !== f.defaultChecked : f.value !== f.defaultValue));
+      const fields = fieldsOf(fieldset);
+      const followed = fieldset.dataset.follows && form.querySelector(`fieldset[data-name="${fieldset.dataset.follows}"]`);
+      const changed = changedIn(fieldset) || Boolean(followed && changedIn(followed));
       const typed = (field) => ('capitals' in field.dataset ? field.value.toUpperCase() : field.value);
       const value = checkable(fields[0]) ? fields.filter((f) => f.checked).map((f) => f.value).join(',')
         : typed(fields[0]);

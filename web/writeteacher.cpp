@@ -18,7 +18,10 @@ namespace {
 std::string field(const SettingInfo& info)
 {
     const std::string name(info.name);
-    std::string out = "<fieldset data-name=\"" + name + "\" data-refusal=\"" + escaped(choicesLine(info))
+    const std::string follows = info.name == readAloudFollowsAids.setting
+                                    ? "\" data-follows=\"" + std::string(readAloudFollowsAids.follows)
+                                    : "";
+    std::string out = "<fieldset data-name=\"" + name + follows + "\" data-refusal=\"" + escaped(choicesLine(info))
                       + "\"><legend>" + escaped(info.caption) + "</legend>\n";
     if (info.choices.empty()) {
         // The code: letters and digits, as many as the game takes (the page cuts a longer one
