@@ -1,30 +1,13 @@
 #include "resultcode.h"
 
 #include "diagnosis.h"
+#include "percentescape.h"
 
 #include "model/decimaltext.h"
-
-#include <cstdio>
 
 namespace {
 
 constexpr int millisecondsPerSecond = 1000;
-
-// A separator inside a cell (or a '%') as %XX, as an address writes it.
-std::string escapedCell(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (c == '%' || c == resultCodeSeparator) {
-            char code[4];
-            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 // "juste, 12 s", or what the pupil gave and the right answer: "4,85 au lieu de 4,83, 9 s".
 std::string cell(const AnsweredQuestion& answered, Level level)
@@ -43,11 +26,12 @@ std::string resultCode(const SeriesReport& report)
 {
     const char separator = resultCodeSeparator;
     std::string out = std::string(resultCodeVersion) + separator + std::to_string(static_cast<int>(report.level))
-                      + separator + escapedCell(report.settings.code) + separator + std::to_string(report.score);
+                      + separator + percentEscaped(report.settings.code, separator) + separator
+                      + std::to_string(report.score);
     IdeaCounts ideas;
     for (int i = 0; i < report.answered; ++i) {
         const AnsweredQuestion& answered = report.questions[static_cast<std::size_t>(i)];
-        out += separator + escapedCell(cell(answered, report.level));
+        out += separator + percentEscaped(cell(answered, report.level), separator);
         if (!answered.right)
             ideas.add(diagnoseAnswer(answered.question, report.level, answered.answer).ideas);
     }

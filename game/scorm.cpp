@@ -1,10 +1,11 @@
 #include "scorm.h"
 
+#include "percentescape.h"
+
 #include "model/decimaltext.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 namespace {
 
@@ -41,22 +42,6 @@ std::string withPoint(std::string text)
 {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
-}
-
-// The pupil's text in suspend_data: the separators and '%' as %XX.
-std::string escapedAnswer(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (c == '%' || c == suspendField) {
-            char code[4];
-            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator, std::size_t most = std::string_view::npos)
@@ -183,7 +168,7 @@ std::string suspendData(const SeriesReport& report, const Series& series)
         const AnsweredQuestion& answered = report.questions[static_cast<std::size_t>(i)];
         out += suspendField + std::string(answered.right ? "1" : "0") + suspendPart + std::to_string(answered.refusals)
                + suspendPart + std::to_string(answered.milliseconds) + suspendPart
-               + escapedAnswer(firstCharacters(answered.answer, longestSuspendedAnswer));
+               + percentEscaped(firstCharacters(answered.answer, longestSuspendedAnswer), suspendField);
     }
     return out;
 }
