@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QMessageBox>
+#include <QPointer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -39,12 +40,14 @@ QStringList allTexts(QAccessibleInterface* node)
 
 using Session = PlayedWindow;
 
-// The accessibility events the window raises, as a screen reader is handed them.
-std::vector<std::pair<QObject*, QAccessible::Event>> raised;
+// The alerts the window raises, as a screen reader is handed them; an alert's object may go
+// (a message box closed) before the test reads them.
+std::vector<QPointer<QObject>> alerts;
 
 void record(QAccessibleEvent* event)
 {
-    raised.emplace_back(event->object(), event->type());
+    if (event->type() == QAccessible::Alert)
+        alerts.emplace_back(event->object());
 }
 
 } // namespace
@@ -227,7 +230,7 @@ void TestAccessibility::explanationsAreAnnouncedOnce()
     Session session(seedWhere(Level::tenths, [](const Series& s) { return !s[1].isPlacing(); }), Settings{});
     WindowDriver& pupil = session.pupil;
     pupil.start(Level::tenths);
-    raised.clear();
+    alerts.clear();
     // As when a screen reader listens: events reach the handler only then.
     QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
@@ -239,9 +242,9 @@ void TestAccessibility::explanationsAreAnnouncedOnce()
     platform->setActive(false);
 
     std::vector<QObject*> alerted;
-    for (const auto& [object, type] : raised) {
-        if (type == QAccessible::Alert && session.fm.isAncestorOf(qobject_cast<QWidget*>(object)))
-            alerted.push_back(object);
+    for (const QPointer<QObject>& object : alerts) {
+        if (object && session.fm.isAncestorOf(qobject_cast<QWidget*>(object.data())))
+            alerted.push_back(object.data());
     }
     const std::vector<QObject*> expected{pupil.widget(Control::ecrit), pupil.widget(Control::explication)};
     QCOMPARE(alerted, expected);

@@ -4,6 +4,7 @@
 #include "windowdriver.h"
 
 #include "game/reportlines.h"
+#include "game/resultcode.h"
 #include "ui/reportdialog.h"
 #include "ui/reportprint.h"
 
@@ -72,7 +73,8 @@ void TestReport::detailShowsTheLastSeries_data()
 void TestReport::detailShowsTheLastSeries()
 {
     // After a series, "Voir le détail" opens a dialog with the game's report: its heading, the
-    // name line and a table of every question, closed by "Fermer".
+    // name line, a table of every question and the result's QR code (read back by Debian's
+    // zbarimg as the game wrote it), closed by "Fermer".
     QFETCH(int, level);
     const auto chosen = static_cast<Level>(level);
     PlayedWindow window(seedWhere(chosen, [](const Series& s) { return s[1].isPlacing(); }));
@@ -89,6 +91,8 @@ void TestReport::detailShowsTheLastSeries()
     QAccessible::Role tableRole = QAccessible::NoRole;
     QSize tableSize;
     QString readCell;
+    QTemporaryDir folder;
+    const QString codeShot = folder.filePath(QStringLiteral("code.png"));
     bool closedByFermer = false;
     QMetaObject::invokeMethod(
         this,
@@ -98,6 +102,8 @@ void TestReport::detailShowsTheLastSeries()
                 return;
             for (const QLabel* label : dialog->findChildren<QLabel*>())
                 shown << label->text();
+            if (const auto* code = dialog->findChild<QLabel*>(QStringLiteral("resultat")))
+                code->pixmap().save(codeShot);
             const auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("questions"));
             if (!table)
                 return;
@@ -129,7 +135,16 @@ void TestReport::detailShowsTheLastSeries()
     for (const std::string& line : page.heading)
         expected << QString::fromStdString(line);
     expected << qText(reportNameLine);
+    if (!page.note.empty())
+        expected << QString::fromStdString(page.note);
+    expected << QString() << qText(resultCodeCaption);
     QCOMPARE(shown, expected);
+    QProcess zbarimg;
+    // The code holds UTF-8 bytes: read them as they are, not as Latin-1.
+    zbarimg.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sbinary"), codeShot});
+    QVERIFY(zbarimg.waitForFinished());
+    QCOMPARE(QString::fromUtf8(zbarimg.readAllStandardOutput()).trimmed(),
+             QString::fromStdString(resultCode(window.fm.game().report())));
     QCOMPARE(cells.size(), qsizetype(questionsPerSeries));
     for (int row = 0; row < questionsPerSeries; ++row) {
         for (std::size_t column = 0; column < reportColumns.size(); ++column)

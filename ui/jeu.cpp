@@ -394,9 +394,14 @@ void Tfm::showMessage(const std::string& text)
     m_message->open(qText(programName), QString::fromStdString(text));
 }
 
+void Tfm::showResultCode(const std::string& text)
+{
+    m_resultCode = QString::fromStdString(text);
+}
+
 void Tfm::showReport(const ReportPage& page)
 {
-    auto* dialog = new ReportDialog(page, this);
+    auto* dialog = new ReportDialog(page, m_resultCode, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

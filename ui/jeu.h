@@ -72,6 +72,7 @@ public:
     void insertText(Control control, const std::string& text) override;
     std::string typedAnswer() const override;
     void showMessage(const std::string& text) override;
+    void showResultCode(const std::string& text) override;
     void showReport(const ReportPage& page) override;
     void closeWindow() override;
 
@@ -105,4 +106,6 @@ private:
     MessageBox* m_message = nullptr;
     QLabel* m_settingsError = nullptr;
     SpeechEngineInterface* m_speech;
+    // The last series' result, for the QR code its report shows.
+    QString m_resultCode;
 };

@@ -1,10 +1,15 @@
 #include "reportdialog.h"
 
+#include "qrcodepainting.h"
 #include "reportprint.h"
+
+#include "game/resultcode.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -16,6 +21,8 @@
 namespace {
 
 constexpr int textWidth = 760;
+// The result's QR code on screen, in pixels: large enough for a phone's camera across a desk.
+constexpr int codeSide = 200;
 
 QLabel* wrappedLabel(const QString& text, QWidget* parent)
 {
@@ -34,7 +41,7 @@ QString text(std::string_view utf8)
 
 } // namespace
 
-ReportDialog::ReportDialog(ReportPage page, QWidget* parent)
+ReportDialog::ReportDialog(ReportPage page, const QString& resultCode, QWidget* parent)
     : QDialog(parent)
     , m_page(std::move(page))
 {
@@ -77,6 +84,18 @@ ReportDialog::ReportDialog(ReportPage page, QWidget* parent)
     layout->addWidget(table, 1);
     if (!m_page.note.empty())
         layout->addWidget(wrappedLabel(text(m_page.note), this));
+    if (!resultCode.isEmpty()) {
+        QPixmap picture(codeSide, codeSide);
+        QPainter painter(&picture);
+        if (paintQrCode(painter, QRectF(picture.rect()), resultCode)) {
+            auto* code = new QLabel(this);
+            code->setObjectName(QStringLiteral("resultat"));
+            code->setPixmap(picture);
+            code->setAccessibleName(text(resultCodeCaption));
+            layout->addWidget(code, 0, Qt::AlignHCenter);
+            layout->addWidget(new QLabel(text(resultCodeCaption), this), 0, Qt::AlignHCenter);
+        }
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* print = buttons->addButton(text(reportPrint), QDialogButtonBox::ActionRole);

@@ -5,13 +5,15 @@
 #include <QDialog>
 
 // The last series' report on screen: its heading, the line for the pupil's name, its table
-// (a table for screen readers too) and "Imprimer" (the platform's print dialog, PDF among
-// its printers, under a file name of the series') and "Fermer".
+// (a table for screen readers too), the series' result as a QR code for the teacher's page,
+// and "Imprimer" (the platform's print dialog, PDF among its printers, under a file name of
+// the series') and "Fermer".
 class ReportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ReportDialog(ReportPage page, QWidget* parent);
+    // resultCode: the text of the QR code, or none.
+    ReportDialog(ReportPage page, const QString& resultCode, QWidget* parent);
 
     const ReportPage& page() const { return m_page; }
 

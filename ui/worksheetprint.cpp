@@ -1,6 +1,7 @@
 #include "worksheetprint.h"
 
 #include "appearance.h"
+#include "qrcodepainting.h"
 
 #include "assets/artwork.h"
 #include "game/worksheet.h"
@@ -8,8 +9,6 @@
 
 #include <QPainter>
 #include <QPdfWriter>
-
-#include <qrencode.h>
 
 #include <memory>
 
@@ -33,7 +32,6 @@ constexpr int markerTop = 343;
 // Room between two questions, in parts of a text line.
 constexpr qreal questionGap = 0.8;
 constexpr qreal qrMillimetres = 32;
-constexpr int qrQuietModules = 2;
 
 QString qText(std::string_view text)
 {
@@ -112,30 +110,10 @@ private:
 
     void linkWithCode(const QString& link)
     {
-        const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-            QRcode_encodeString(link.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), QRcode_free);
         const qreal side = millimetres(qrMillimetres);
         paragraph(qText(sheetLinkCaption) + QLatin1Char(' ') + link, m_text);
-        if (!code)
-            return;
-        const int modules = code->width + 2 * qrQuietModules;
-        const qreal module = side / modules;
-        const QPointF origin(m_area.right() - side, m_y);
-        m_painter.save();
-        m_painter.setRenderHint(QPainter::Antialiasing, false);
-        m_painter.fillRect(QRectF(origin, QSizeF(side, side)), Qt::white);
-        for (int row = 0; row < code->width; ++row) {
-            for (int column = 0; column < code->width; ++column) {
-                if (code->data[row * code->width + column] & 1) {
-                    m_painter.fillRect(QRectF(origin + QPointF((column + qrQuietModules) * module,
-                                                               (row + qrQuietModules) * module),
-                                              QSizeF(module, module)),
-                                       Qt::black);
-                }
-            }
-        }
-        m_painter.restore();
-        m_y += side;
+        if (paintQrCode(m_painter, QRectF(QPointF(m_area.right() - side, m_y), QSizeF(side, side)), link))
+            m_y += side;
     }
 
     // The question's line as the screen draws it, its design pixels scaled to the page's width.
