@@ -7,6 +7,7 @@
 #include "levelframe.h"
 #include "picture.h"
 #include "pushbutton.h"
+#include "qtext.h"
 #include "slider.h"
 
 #include "game/placement.h"
@@ -20,11 +21,6 @@
 #include <limits>
 
 namespace {
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "jeu.h"
 
 #include "appearance.h"
-#include "assets/artwork.h"
 #include "controlfactory.h"
 #include "disc.h"
 #include "handinput.h"
@@ -9,10 +8,12 @@
 #include "levelbutton.h"
 #include "messagebox.h"
 #include "picture.h"
+#include "qtext.h"
 #include "reportdialog.h"
 #include "slider.h"
 #include "speechengine.h"
 #include "startoptions.h"
+#include "assets/artwork.h"
 
 #include "game/aids.h"
 #include "game/identity.h"
@@ -34,11 +35,6 @@
 #include <utility>
 
 namespace {
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor discColour(Indicator colour)
 {

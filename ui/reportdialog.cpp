@@ -1,6 +1,7 @@
 #include "reportdialog.h"
 
 #include "qrcodepainting.h"
+#include "qtext.h"
 #include "reportprint.h"
 
 #include "game/resultcode.h"
@@ -34,18 +35,13 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 } // namespace
 
 ReportDialog::ReportDialog(ReportPage page, const QString& resultCode, QWidget* parent)
     : QDialog(parent)
     , m_page(std::move(page))
 {
-    const QString title = text(reportTitle);
+    const QString title = qText(reportTitle);
     setWindowTitle(title);
     // A dialog is a window of its own: it takes the window's pupil-sized font and colours.
     setFont(parent->font());
@@ -57,15 +53,15 @@ ReportDialog::ReportDialog(ReportPage page, const QString& resultCode, QWidget* 
     heading->setFont(bold);
     layout->addWidget(heading);
     for (const std::string& line : m_page.heading)
-        layout->addWidget(wrappedLabel(text(line), this));
-    layout->addWidget(wrappedLabel(text(reportNameLine), this));
+        layout->addWidget(wrappedLabel(qText(line), this));
+    layout->addWidget(wrappedLabel(qText(reportNameLine), this));
 
     auto* table = new QTableWidget(static_cast<int>(m_page.rows.size()), static_cast<int>(reportColumns.size()), this);
     table->setObjectName(QStringLiteral("questions"));
     table->setAccessibleName(title);
     QStringList columns;
     for (std::string_view column : reportColumns)
-        columns << text(column);
+        columns << qText(column);
     table->setHorizontalHeaderLabels(columns);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,7 +70,7 @@ ReportDialog::ReportDialog(ReportPage page, const QString& resultCode, QWidget* 
     for (std::size_t row = 0; row < m_page.rows.size(); ++row) {
         for (std::size_t column = 0; column < reportColumns.size(); ++column) {
             table->setItem(static_cast<int>(row), static_cast<int>(column),
-                           new QTableWidgetItem(text(m_page.rows[row][column])));
+                           new QTableWidgetItem(qText(m_page.rows[row][column])));
         }
     }
     QHeaderView* header = table->horizontalHeader();
@@ -83,7 +79,7 @@ ReportDialog::ReportDialog(ReportPage page, const QString& resultCode, QWidget* 
     table->resizeRowsToContents();
     layout->addWidget(table, 1);
     if (!m_page.note.empty())
-        layout->addWidget(wrappedLabel(text(m_page.note), this));
+        layout->addWidget(wrappedLabel(qText(m_page.note), this));
     if (!resultCode.isEmpty()) {
         QPixmap picture(codeSide, codeSide);
         QPainter painter(&picture);
@@ -91,16 +87,16 @@ ReportDialog::ReportDialog(ReportPage page, const QString& resultCode, QWidget* 
             auto* code = new QLabel(this);
             code->setObjectName(QStringLiteral("resultat"));
             code->setPixmap(picture);
-            code->setAccessibleName(text(resultCodeCaption));
+            code->setAccessibleName(qText(resultCodeCaption));
             layout->addWidget(code, 0, Qt::AlignHCenter);
-            layout->addWidget(new QLabel(text(resultCodeCaption), this), 0, Qt::AlignHCenter);
+            layout->addWidget(new QLabel(qText(resultCodeCaption), this), 0, Qt::AlignHCenter);
         }
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* print = buttons->addButton(text(reportPrint), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(qText(reportPrint), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("imprimer"));
-    QPushButton* close = buttons->addButton(text(reportClose), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(qText(reportClose), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("fermer"));
     close->setDefault(true);
     connect(print, &QPushButton::clicked, this, &ReportDialog::print);
@@ -113,7 +109,7 @@ void ReportDialog::print()
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
     // The print dialog offers this name for a PDF: one a USB key takes, one per series.
-    printer.setDocName(text(m_page.fileName));
+    printer.setDocName(qText(m_page.fileName));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         paintReport(printer, m_page);

@@ -1,6 +1,7 @@
 #include "reportprint.h"
 
 #include "appearance.h"
+#include "qtext.h"
 
 #include "game/reportlines.h"
 
@@ -25,11 +26,6 @@ constexpr qreal cellPadding = 0.25;
 // and why, the time.
 constexpr std::array<qreal, reportColumns.size()> columnShares{0.05, 0.15, 0.25, 0.45, 0.10};
 constexpr qreal ruleWidth = 0.5;
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Lays the page out from the top of the area at a text size; returns the height used,
 // painting only when `paint` is set.

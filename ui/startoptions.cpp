@@ -1,5 +1,7 @@
 #include "startoptions.h"
 
+#include "qtext.h"
+
 #include "game/identity.h"
 #include "game/worksheet.h"
 
@@ -12,11 +14,6 @@ QSettings systemSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("virgolande"),
                      QStringLiteral("virgolande"));
-}
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // What QGuiApplication and QApplication read from the command line.

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "qrcodepainting.h"
+#include "qtext.h"
 
 #include "assets/artwork.h"
 #include "game/worksheet.h"
@@ -32,11 +33,6 @@ constexpr int markerTop = 343;
 // Room between two questions, in parts of a text line.
 constexpr qreal questionGap = 0.8;
 constexpr qreal qrMillimetres = 32;
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class SheetPainter {
 public:
