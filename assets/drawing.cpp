@@ -3,6 +3,7 @@
 #include "model/geometry.h"
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -193,4 +194,32 @@ Drawing programIconDrawing()
                                           std::array{13, 20, 6, 2}})
         drawing.shapes.push_back(rectangle(brightGreen, part[0], part[1], part[2], part[3]));
     return drawing;
+}
+
+std::string svgShapes(const Drawing& drawing)
+{
+    std::string text;
+    for (const Shape& shape : drawing.shapes) {
+        std::array<char, 16> colour{};
+        std::snprintf(colour.data(), colour.size(), "#%02x%02x%02x", shape.colour.red, shape.colour.green,
+                      shape.colour.blue);
+        const std::vector<Point>& p = shape.points;
+        if (shape.kind == Shape::Kind::rectangle) {
+            text += "<rect x=\"" + std::to_string(int(p[0].x)) + "\" y=\"" + std::to_string(int(p[0].y))
+                    + "\" width=\"" + std::to_string(int(p[1].x)) + "\" height=\"" + std::to_string(int(p[1].y))
+                    + "\" fill=\"" + colour.data() + "\"/>\n";
+        } else {
+            text += "<polygon points=\"";
+            for (const Point& point : p)
+                text += std::to_string(point.x) + "," + std::to_string(point.y) + " ";
+            text += "\" fill=\"" + std::string(colour.data()) + "\"/>\n";
+        }
+    }
+    return text;
+}
+
+std::string svgDocument(const Drawing& drawing)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(drawing.width) + " "
+           + std::to_string(drawing.height) + "\" shape-rendering=\"crispEdges\">\n" + svgShapes(drawing) + "</svg>\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The exercise pictures and the icons as plain shapes in design pixels, without any
@@ -46,3 +47,8 @@ Drawing artworkDrawing(Artwork artwork);
 Drawing windowIconDrawing();
 // The same pattern with a black square bearing a bright green 6, for the program file.
 Drawing programIconDrawing();
+
+// The drawing as SVG elements in its design pixels, for a page or a sheet to place; and as a
+// document of its own.
+std::string svgShapes(const Drawing& drawing);
+std::string svgDocument(const Drawing& drawing);

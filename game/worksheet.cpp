@@ -22,8 +22,7 @@ ParsedWorksheet makeWorksheet(const Settings& settings)
     ParsedWorksheet parsed;
     const Level level = settings.onlyLevel();
     if (level == Level::none || settings.code.empty()) {
-        parsed.error = "Une fiche se fait pour un seul niveau et un code de série, par exemple\u00A0: "
-                       + std::string(programCommand) + " --fiche=fiche.pdf --niveaux=2 --serie=CM2B";
+        parsed.error = std::string(sheetNeeds) + ", par exemple\u00A0: " + std::string(programCommand) + " --fiche=fiche.pdf --niveaux=2 --serie=CM2B";
         return parsed;
     }
     Worksheet& sheet = parsed.sheet;
@@ -51,7 +50,7 @@ ParsedWorksheet makeWorksheet(const Settings& settings)
 
 std::optional<bool> keyWanted(std::string_view value)
 {
-    if (value != "oui" && value != "non")
+    if (value != "oui" && value != withoutKey)
         return std::nullopt;
     return value == "oui";
 }

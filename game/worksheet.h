@@ -2,6 +2,7 @@
 
 #include "settings.h"
 
+#include "model/geometry.h"
 #include "model/level.h"
 #include "model/series.h"
 
@@ -45,6 +46,40 @@ inline constexpr std::string_view sheetFields =
     "Nom\u00A0: ______________________   Classe\u00A0: __________   Date\u00A0: __________";
 inline constexpr std::string_view sheetLinkCaption = "La même série à l'écran\u00A0:";
 inline constexpr std::string_view readingRoom = "L'abscisse du point A est\u00A0: ____________";
+
+// The sheet on A4 paper, as every edition prints it.
+inline constexpr double paperMarginMillimetres = 15;
+inline constexpr double sheetTitlePoints = 15;
+inline constexpr double sheetTextPoints = 11;
+inline constexpr double sheetQrMillimetres = 32;
+// Room between two questions, in parts of a text line.
+inline constexpr double sheetQuestionGap = 0.8;
+
+// The band of the screen's design a question's line takes on paper (its labels, ticks, line
+// and markers), in design pixels, scaled to the page's width.
+struct SheetBand {
+    int left = 56;
+    int top = 292;
+    int right = lineLeft + lineWidth;
+    int bottom = 396;
+    int labelTop = 296;
+    int labelHeight = 23;
+    int labelPixels = 16;
+    int tickTop = 328;
+    int tickWidth = 4;
+    int tickHeight = 41;
+    int lineTop = 344;
+    int markerTop = 343;
+
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+};
+inline constexpr SheetBand sheetBand;
+
+// What a sheet needs, said on the teacher's page; the desktop adds its command's example.
+inline constexpr std::string_view sheetNeeds = "Une fiche se fait pour un seul niveau et un code de série";
+// --corrige's value, or the address's, that leaves the key out.
+inline constexpr std::string_view withoutKey = "non";
 
 // Either the sheet, or the French line saying what it needs: one level and a code.
 struct ParsedWorksheet {

@@ -4,6 +4,7 @@
 #include "qtext.h"
 
 #include "game/reportlines.h"
+#include "game/worksheet.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,7 +18,6 @@ constexpr qreal titlePoints = 16;
 constexpr qreal linePoints = 11;
 constexpr qreal smallestLinePoints = 5;
 constexpr qreal shrinkStep = 0.9;
-constexpr qreal marginMillimetres = 15;
 // Space between two lines, in parts of a line's height.
 constexpr qreal lineGap = 0.35;
 // A cell's inner margin, in parts of a line's height.
@@ -133,7 +133,7 @@ qreal layOut(QPainter& painter, const QRectF& area, qreal points, bool paint, co
 void paintReport(QPagedPaintDevice& device, const ReportPage& page)
 {
     device.setPageSize(QPageSize(QPageSize::A4));
-    device.setPageMargins(QMarginsF(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres),
+    device.setPageMargins(QMarginsF(paperMarginMillimetres, paperMarginMillimetres, paperMarginMillimetres, paperMarginMillimetres),
                           QPageLayout::Millimeter);
     QPainter painter(&device);
     const QRectF area(QPointF(0, 0), QSizeF(painter.viewport().size()));

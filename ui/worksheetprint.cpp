@@ -15,25 +15,6 @@
 
 namespace {
 
-constexpr qreal marginMillimetres = 15;
-constexpr qreal titlePoints = 15;
-constexpr qreal textPoints = 11;
-// The band of the design a question's line takes: its labels, ticks, line and markers.
-constexpr int bandLeft = 56;
-constexpr int bandTop = 292;
-constexpr int bandRight = lineLeft + lineWidth;
-constexpr int bandBottom = 396;
-constexpr int labelTop = 296;
-constexpr int labelHeight = 23;
-constexpr int labelPixels = 16;
-constexpr int tickTop = 328;
-constexpr QSizeF tickShown{4, 41};
-constexpr int lineTop = 344;
-constexpr int markerTop = 343;
-// Room between two questions, in parts of a text line.
-constexpr qreal questionGap = 0.8;
-constexpr qreal qrMillimetres = 32;
-
 class SheetPainter {
 public:
     explicit SheetPainter(QPdfWriter& writer)
@@ -43,18 +24,18 @@ public:
         , m_y(0)
     {
         m_text = designFont();
-        m_text.setPointSizeF(textPoints);
+        m_text.setPointSizeF(sheetTextPoints);
         m_title = m_text;
         m_title.setBold(true);
-        m_title.setPointSizeF(titlePoints);
+        m_title.setPointSizeF(sheetTitlePoints);
         m_painter.setRenderHint(QPainter::Antialiasing);
     }
 
     bool isActive() const { return m_painter.isActive(); }
     qreal millimetres(qreal mm) const { return mm * m_writer.resolution() / 25.4; }
     qreal lineHeight() const { return QFontMetricsF(m_text, &m_writer).height(); }
-    qreal bandScale() const { return m_area.width() / (bandRight - bandLeft); }
-    qreal questionHeight() const { return lineHeight() * (1 + questionGap) + (bandBottom - bandTop) * bandScale(); }
+    qreal bandScale() const { return m_area.width() / sheetBand.width(); }
+    qreal questionHeight() const { return lineHeight() * (1 + sheetQuestionGap) + sheetBand.height() * bandScale(); }
 
     void newPage()
     {
@@ -80,7 +61,7 @@ public:
             paragraph(qText(sheetFields), m_text);
         if (!link.isEmpty())
             linkWithCode(link);
-        m_y += lineHeight() * questionGap;
+        m_y += lineHeight() * sheetQuestionGap;
     }
 
     void question(int number, const SheetQuestion& q, bool key)
@@ -90,7 +71,7 @@ public:
         const QString text = key ? qText(keyLine(number, q)) : QString::number(number) + QStringLiteral(". ") + qText(q.asked);
         paragraph(text, m_text);
         band(q, key);
-        m_y += lineHeight() * questionGap;
+        m_y += lineHeight() * sheetQuestionGap;
     }
 
 private:
@@ -106,7 +87,7 @@ private:
 
     void linkWithCode(const QString& link)
     {
-        const qreal side = millimetres(qrMillimetres);
+        const qreal side = millimetres(sheetQrMillimetres);
         paragraph(qText(sheetLinkCaption) + QLatin1Char(' ') + link, m_text);
         if (paintQrCode(m_painter, QRectF(QPointF(m_area.right() - side, m_y), QSizeF(side, side)), link))
             m_y += side;
@@ -118,31 +99,31 @@ private:
         m_painter.save();
         m_painter.translate(m_area.left(), m_y);
         m_painter.scale(bandScale(), bandScale());
-        m_painter.translate(-bandLeft, -bandTop);
+        m_painter.translate(-sheetBand.left, -sheetBand.top);
         const Question& question = q.question;
-        paintAt(Artwork::line, QPointF(lineLeft, lineTop));
+        paintAt(Artwork::line, QPointF(lineLeft, sheetBand.lineTop));
         QFont label = m_text;
-        label.setPixelSize(labelPixels);
+        label.setPixelSize(sheetBand.labelPixels);
         m_painter.setFont(label);
         m_painter.setPen(Qt::black);
         for (int a = 1; a <= 4; ++a) {
             const int left = graduationLeft(a, question.shift);
             m_painter.save();
-            m_painter.translate(left, tickTop);
-            m_painter.scale(tickShown.width() / artworkSize(Artwork::tick).width(),
-                            tickShown.height() / artworkSize(Artwork::tick).height());
+            m_painter.translate(left, sheetBand.tickTop);
+            m_painter.scale(qreal(sheetBand.tickWidth) / artworkSize(Artwork::tick).width(),
+                            qreal(sheetBand.tickHeight) / artworkSize(Artwork::tick).height());
             paintArtwork(m_painter, Artwork::tick);
             m_painter.restore();
-            const QRectF box(left + tickShown.width() / 2 - majorStepPixels / 2.0, labelTop, majorStepPixels,
-                             labelHeight);
+            const QRectF box(left + sheetBand.tickWidth / 2.0 - majorStepPixels / 2.0, sheetBand.labelTop, majorStepPixels,
+                             sheetBand.labelHeight);
             m_painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, qText(q.labels[static_cast<std::size_t>(a - 1)]));
         }
         if (!question.isPlacing())
-            paintAt(Artwork::marker, QPointF(targetLeft(question), markerTop));
+            paintAt(Artwork::marker, QPointF(targetLeft(question), sheetBand.markerTop));
         if (key)
-            paintAt(Artwork::correctionMarker, QPointF(targetLeft(question), markerTop));
+            paintAt(Artwork::correctionMarker, QPointF(targetLeft(question), sheetBand.markerTop));
         m_painter.restore();
-        m_y += (bandBottom - bandTop) * bandScale();
+        m_y += sheetBand.height() * bandScale();
     }
 
     void paintAt(Artwork artwork, QPointF at)
@@ -168,7 +149,7 @@ bool writeWorksheet(const QString& fileName, const Worksheet& sheet, bool withKe
 {
     QPdfWriter writer(fileName);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres),
+    writer.setPageMargins(QMarginsF(paperMarginMillimetres, paperMarginMillimetres, paperMarginMillimetres, paperMarginMillimetres),
                           QPageLayout::Millimeter);
     writer.setTitle(qText(sheetTitle) + QStringLiteral(" — ") + qText(sheetHeading(sheet)));
     SheetPainter page(writer);

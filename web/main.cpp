@@ -1,5 +1,6 @@
 // The browser edition: the page's script starts this once the page is laid out. The page
 // hands every click, pointer and key of the pupil's to the game here, in design pixels.
+#include "address.h"
 #include "page.h"
 #include "pagesetup.h"
 #include "webview.h"
@@ -19,10 +20,7 @@ namespace {
 // plays as if none were given.
 Settings addressSettings()
 {
-    std::string query(static_cast<std::size_t>(vg_addressQueryLength()) + 1, '\0');
-    vg_copyAddressQuery(query.data(), static_cast<int>(query.size()));
-    query.pop_back();
-    SettingPairs pairs = queryPairs(query);
+    SettingPairs pairs = queryPairs(addressQuery());
     std::erase_if(pairs, [](const auto& pair) { return buildsOwnParameter(pair.first); });
     const ParsedSettings parsed = parseSettings(pairs);
     if (!parsed.error.empty())

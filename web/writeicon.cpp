@@ -5,7 +5,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -105,29 +104,6 @@ std::vector<std::uint8_t> png(const std::vector<std::uint8_t>& rgba, int side)
     return out;
 }
 
-std::string svg(const Drawing& drawing)
-{
-    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(drawing.width)
-                       + " " + std::to_string(drawing.height) + "\" shape-rendering=\"crispEdges\">\n";
-    for (const Shape& shape : drawing.shapes) {
-        std::array<char, 16> colour{};
-        std::snprintf(colour.data(), colour.size(), "#%02x%02x%02x", shape.colour.red, shape.colour.green,
-                      shape.colour.blue);
-        const std::vector<Point>& p = shape.points;
-        if (shape.kind == Shape::Kind::rectangle) {
-            text += "<rect x=\"" + std::to_string(int(p[0].x)) + "\" y=\"" + std::to_string(int(p[0].y))
-                    + "\" width=\"" + std::to_string(int(p[1].x)) + "\" height=\"" + std::to_string(int(p[1].y))
-                    + "\" fill=\"" + colour.data() + "\"/>\n";
-        } else {
-            text += "<polygon points=\"";
-            for (const Point& point : p)
-                text += std::to_string(point.x) + "," + std::to_string(point.y) + " ";
-            text += "\" fill=\"" + std::string(colour.data()) + "\"/>\n";
-        }
-    }
-    return text + "</svg>\n";
-}
-
 bool write(const std::string& path, const void* data, std::size_t size)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -147,7 +123,7 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[1];
     const Drawing drawing = programIconDrawing();
-    const std::string vector = svg(drawing);
+    const std::string vector = svgDocument(drawing);
     bool ok = write(folder + "/icon.svg", vector.data(), vector.size());
     for (const int side : {32, 192, 512}) {
         const std::vector<std::uint8_t> image = png(rasterised(drawing, side), side);
