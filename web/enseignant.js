@@ -1,10 +1,10 @@
 // The teacher's page: the settings chosen in the form (written into the page from the
 // game's own table when the site is built, with what each takes, how a code is read and the
 // command line's form) become the link for the class, its QR code, the desktop's command
-// line and a SCORM package; and without a platform, the class's results read from the QR
-// codes of the pupils' reports, by the camera, into a table. Nothing leaves the page: the QR
-// code is drawn here, the package zipped here from the site's own files, the table kept in
-// the page's memory only.
+// line, the sheet of exercises and a SCORM package; and without a platform, the class's
+// results read from the QR codes of the pupils' reports, by the camera, into a table.
+// Nothing leaves the page: the QR code is drawn here, the package zipped here from the
+// site's own files, the table kept in the page's memory only.
 'use strict';
 
 (() => {
@@ -40,6 +40,9 @@
     return { pairs, wrong };
   }
 
+  // The settings as an address's query.
+  const queryOf = (pairs) => pairs.map(([name, value]) => `${name}=${value}`).join('&');
+
   function update() {
     const { pairs, wrong } = chosenSettings();
     problem.hidden = wrong.length === 0;
@@ -48,7 +51,7 @@
     if (wrong.length)
       return;
     const address = new URL('./', window.location.href);
-    address.search = pairs.map(([name, value]) => `${name}=${value}`).join('&');
+    address.search = queryOf(pairs);
     link.href = link.textContent = address.href;
     const { program, prefix, separator } = command.dataset;
     command.textContent = [program, ...pairs.map(([name, value]) => `${prefix}${name}${separator}${value}`)].join(' ');
@@ -57,6 +60,18 @@
     code.make();
     qr.innerHTML = code.createSvgTag({ cellSize: 4, margin: 16, scalable: true });
   }
+
+  // The sheet of the settings chosen above, on a page of its own that opens the printing.
+  const printSheet = document.getElementById('print-sheet');
+  printSheet.addEventListener('click', () => {
+    const { pairs, wrong } = chosenSettings();
+    if (wrong.length)
+      return;
+    const query = [queryOf(pairs)];
+    if (!document.getElementById('with-key').checked)
+      query.push(printSheet.dataset.withoutKey);
+    window.open(`fiche.html?${query.filter(Boolean).join('&')}`, '_blank');
+  });
 
   // The SCORM package: the site's files and schemas, as the site's own package's manifest
   // lists them, with that manifest given the settings chosen above as the launch's
@@ -79,7 +94,7 @@
     const xml = new DOMParser().parseFromString(text, 'application/xml');
     const item = xml.getElementsByTagName('item')[0];
     if (pairs.length)
-      item.setAttribute('parameters', `?${pairs.map(([name, value]) => `${name}=${value}`).join('&')}`);
+      item.setAttribute('parameters', `?${queryOf(pairs)}`);
     else
       item.removeAttribute('parameters');
     for (const name of ['datafromlms', 'masteryscore'])

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const entries = ['index.html', 'enseignant.html', 'sw.js', 'manifest.webmanifest', 'COPYRIGHT.ComicNeue'];
+const entries = ['index.html', 'enseignant.html', 'fiche.html', 'sw.js', 'manifest.webmanifest', 'COPYRIGHT.ComicNeue'];
 const textTypes = ['.html', '.js', '.css', '.webmanifest'];
 const cachePrefix = 'virgolande-';
 const releaseMarker = '/* written when the site is built */ null';

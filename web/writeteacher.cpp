@@ -7,6 +7,7 @@
 #include "game/resultcode.h"
 #include "game/scorm.h"
 #include "game/settings.h"
+#include "game/worksheet.h"
 
 #include <nlohmann/json.hpp>
 
@@ -111,8 +112,12 @@ int main(int argc, char** argv)
         || !fill(page, "<th id=\"questions\"></th>", questionColumns()) || !fill(page, "<table id=\"class\">", classTable())
         || !fill(page, "<script type=\"application/json\" id=\"ideas\"></script>",
                  "<script type=\"application/json\" id=\"ideas\">" + ideaNames() + "</script>")
+        || !fill(page, "<p id=\"sheet-needs\"></p>", "<p id=\"sheet-needs\">" + escaped(sheetNeeds) + ".</p>")
+        || !fill(page, "<button id=\"print-sheet\" type=\"button\">",
+                 "<button id=\"print-sheet\" type=\"button\" data-without-key=\"" + std::string(keyOption) + "="
+                     + std::string(withoutKey) + "\">")
         || !fillSecurityPolicy(page)) {
-        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command, the SCORM package's fields, the class's table or the security policy\n",
+        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command, the SCORM package's fields, the class's table, the sheet's button or the security policy\n",
                      argv[1]);
         return 1;
     }

@@ -60,3 +60,22 @@ test('the teacher\'s page under its policy', async () => {
   assert.deepEqual(await policyViolations(page), []);
   await context.close();
 });
+
+test('the sheet\'s page under its policy', async () => {
+  // The sheet is styled for A4, its lines and QR code drawn, with no breach.
+  const context = await browser.newContext({ viewport: { width: 1100, height: 900 }, serviceWorkers: 'block' });
+  await watchPolicy(context);
+  await context.addInitScript(() => {
+    window.printed = false;
+    window.print = () => { window.printed = true; };
+  });
+  const page = await context.newPage();
+  await page.goto(`${origin}/fiche.html?niveaux=1&serie=CM2B`);
+  await checkPolicy(page);
+  await page.waitForFunction(() => window.printed);
+  assert.equal(await page.locator('.qr svg').count(), 1, 'the QR code is drawn');
+  assert.equal(await page.locator('svg.band').count(), 20, 'ten lines and their key');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('.question')).breakInside), 'avoid');
+  assert.deepEqual(await policyViolations(page), []);
+  await context.close();
+});
