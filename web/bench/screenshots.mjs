@@ -1,6 +1,6 @@
 // Screenshots of the page for the README, taken by the tests' browser: the level choice
 // and a Placing question with A on a graduation at a desktop size, a correction at a
-// tablet size (portrait); the teacher's page with a session set; with the learning aids, a
+// tablet size (portrait); the teacher's page with a session set, and the sheet it prints; with the learning aids, a
 // wrong reading explained and the help; at a zoom of 200 % and on a phone held sideways; the
 // report of a series on screen and printed; a wrong idea named and shown, and its practice.
 // Writes into the folder given as argument.
@@ -8,6 +8,7 @@ import path from 'node:path';
 import { serve, launch, openGame, viewports } from '../tests/harness.mjs';
 import { reportScreenshots } from './reportscreenshots.mjs';
 import { aidScreenshots } from './aidscreenshots.mjs';
+import { sheetScreenshots } from './sheetscreenshots.mjs';
 
 const out = process.argv[2];
 const { server, origin } = await serve();
@@ -75,6 +76,7 @@ await teacher.fill('#serie', 'CM2B');
 await teacher.check('input[name=quitter][value=non]');
 await teacher.screenshot({ path: path.join(out, 'web-teacher.png') });
 await teacher.close();
+await sheetScreenshots(browser, origin, out);
 
 // At a browser zoom of 200 % (the window's CSS pixels halved, its device pixel ratio doubled):
 // the exercise twice as big, the page scrolled to A.
