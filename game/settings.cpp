@@ -182,10 +182,12 @@ std::string quoted(std::string_view text, std::string_view space = "\u00A0")
     return "«" + std::string(space) + std::string(text) + std::string(space) + "»";
 }
 
-// One slip: its full line, and the few words naming it among several.
+// One slip: its full line, the few words naming it among several, and fewer still (the
+// setting's name) where those would not fit.
 struct Refusal {
     std::string line;
     std::string brief;
+    std::string name;
 };
 
 // What a teacher typed: a setting and its value, or a word that is none.
@@ -195,6 +197,43 @@ struct Word {
     bool stray;
 };
 
+std::size_t characterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// "3 réglages refusés : a, b et c.", the first `named` of `parts` named and the others counted.
+std::string refusalsLine(const std::vector<std::string>& parts, std::size_t named)
+{
+    std::string line = std::to_string(parts.size()) + " réglages refusés\u00A0: ";
+    for (std::size_t i = 0; i < named; ++i)
+        line += (i == 0 ? "" : i + 1 == parts.size() ? " et " : ", ") + parts[i];
+    const std::size_t others = parts.size() - named;
+    if (others > 0)
+        line += " et " + std::to_string(others) + (others == 1 ? " autre" : " autres");
+    return line + ".";
+}
+
+// Every slip with its value where the line holds them; else every setting's name; else as
+// many names as it holds, and how many more.
+std::string refusalsSummary(const std::vector<Refusal>& refusals)
+{
+    std::vector<std::string> briefs;
+    std::vector<std::string> names;
+    for (const Refusal& refusal : refusals) {
+        briefs.push_back(refusal.brief);
+        names.push_back(refusal.name);
+    }
+    if (const std::string line = refusalsLine(briefs, briefs.size()); characterCount(line) <= longestRefusalsLine)
+        return line;
+    for (std::size_t named = names.size(); named > 1; --named) {
+        if (const std::string line = refusalsLine(names, named); characterCount(line) <= longestRefusalsLine)
+            return line;
+    }
+    return refusalsLine(names, 1);
+}
+
 ParsedSettings withRefusals(const Settings& settings, const std::vector<Refusal>& refusals)
 {
     if (refusals.empty())
@@ -202,15 +241,8 @@ ParsedSettings withRefusals(const Settings& settings, const std::vector<Refusal>
     ParsedSettings parsed{settings, refusals.front().line, {}};
     for (const Refusal& refusal : refusals)
         parsed.lines.push_back(refusal.line);
-    if (refusals.size() > 1) {
-        parsed.error = std::to_string(refusals.size()) + " réglages refusés\u00A0: ";
-        for (std::size_t i = 0; i < refusals.size(); ++i) {
-            if (i > 0)
-                parsed.error += i + 1 == refusals.size() ? " et " : ", ";
-            parsed.error += refusals[i].brief;
-        }
-        parsed.error += ".";
-    }
+    if (refusals.size() > 1)
+        parsed.error = refusalsSummary(refusals);
     return parsed;
 }
 
@@ -221,12 +253,12 @@ Refusal refusal(const std::vector<Word>& words, std::size_t index, Settings& set
         return {"Mot " + quoted(word.value) + " inattendu\u00A0: un réglage s'écrit " + std::string(optionPrefix)
                     + "nom" + std::string(optionSeparator) + "valeur, par exemple " + std::string(optionPrefix)
                     + std::string(levelsSetting) + std::string(optionSeparator) + "2.",
-                quoted(word.value) + " de trop"};
+                quoted(word.value) + " de trop", quoted(word.value)};
     const std::string name = withoutAccents(word.name);
     const auto info = std::find_if(infos.begin(), infos.end(), [&](const SettingInfo& i) { return i.name == name; });
     if (info == infos.end())
         return {"Réglage inconnu " + quoted(word.name, " ") + " : les réglages sont " + namesList() + ".",
-                quoted(word.name) + " inconnu"};
+                quoted(word.name) + " inconnu", quoted(word.name)};
     std::vector<std::string> values;
     for (const Word& other : words) {
         if (!other.stray && withoutAccents(other.name) == name)
@@ -237,13 +269,13 @@ Refusal refusal(const std::vector<Word>& words, std::size_t index, Settings& set
         for (std::size_t i = 0; i < values.size(); ++i)
             all += (i == 0 ? "" : i + 1 == values.size() ? " puis " : ", ") + values[i];
         const std::string times = " donné " + std::to_string(values.size()) + " fois";
-        return {"Réglage " + name + times + " (" + all + ")\u00A0: un seul suffit.", name + times};
+        return {"Réglage " + name + times + " (" + all + ")\u00A0: un seul suffit.", name + times, name};
     }
     if (info->apply(settings, word.value))
         return {};
     const std::string what = word.value.empty() ? "valeur vide" : quoted(word.value, " ") + " n'est pas accepté";
     return {"Réglage " + name + " : " + what + " ; valeurs possibles : " + std::string(info->values) + ".",
-            name + (word.value.empty() ? " vide" : " " + quoted(word.value))};
+            name + (word.value.empty() ? " vide" : " " + quoted(word.value)), name};
 }
 
 // Every slip of the words, the settings they give applied over `settings` as they come.

@@ -94,6 +94,9 @@ using SettingPairs = std::vector<std::pair<std::string, std::string>>;
 // A value or a name longer than this is cut where a refusal quotes it, so that the line
 // stays on the screen whatever was pasted.
 inline constexpr std::size_t longestQuoted = 20;
+// The most characters the line naming several refusals takes: its place on the screen is
+// 912 design pixels wide at 14, about 7 a character.
+inline constexpr std::size_t longestRefusalsLine = 125;
 
 // Either settings, or what was refused (and then the settings the caller started from).
 struct ParsedSettings {

@@ -127,6 +127,17 @@ inline const std::vector<SettingsCase> settingsCases{
     {"every slip named, in order", "niveaux=4&questions=lre&couleur=rouge&serie=", Settings{},
      "4 réglages refusés\u00A0: niveaux «\u00A04\u00A0», questions «\u00A0lre\u00A0», «\u00A0couleur\u00A0» inconnu "
      "et serie vide."},
+    // The line stays in its place on the screen: the values left out, then names counted.
+    {"nine slips: every setting named, without its value",
+     "niveaux=5&questions=tout&aides=peut-etre&quitter=jamais&lecture=fort&lecture-nombres=chiffres&serie=$$$"
+     "&couleur=rouge&taille=grande", Settings{},
+     "9 réglages refusés\u00A0: niveaux, questions, aides, quitter, lecture, lecture-nombres, serie, "
+     "«\u00A0couleur\u00A0» et «\u00A0taille\u00A0»."},
+    {"nine unknown names: the first named, the others counted",
+     "couleur1=1&couleur2=1&couleur3=1&couleur4=1&couleur5=1&couleur6=1&couleur7=1&couleur8=1&couleur9=1",
+     Settings{},
+     "9 réglages refusés\u00A0: «\u00A0couleur1\u00A0», «\u00A0couleur2\u00A0», «\u00A0couleur3\u00A0», "
+     "«\u00A0couleur4\u00A0», «\u00A0couleur5\u00A0», «\u00A0couleur6\u00A0» et 3 autres."},
     {"a pasted page cut in the line", "serie=" + std::string(5000, 'W'), Settings{},
      "Réglage serie : « " + std::string(longestQuoted, 'W') + "… »" + refused + codeValues},
     {"a long name cut in the line", std::string(300, 'x') + "=1", Settings{},
