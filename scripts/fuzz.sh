@@ -11,7 +11,7 @@ runs=${1:-10000000}
 build "$project_dir/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVIRGOLANDE_FUZZ=ON -DBUILD_TESTING=ON
 fuzz=$project_dir/build-fuzz/fuzz
-for target in fuzz_reading fuzz_settings fuzz_report; do
+for target in fuzz_reading fuzz_placing fuzz_settings fuzz_report; do
     start=$SECONDS
     "$fuzz/$target" -runs="$runs" -max_len=512 -print_final_stats=1 -artifact_prefix="$fuzz/$target-" \
         "$fuzz/corpus/$target" "$project_dir/fuzz/seeds/$target" 2>&1 | grep -E '^(stat::|Done|INFO: seed corpus)|property|ERROR|SUMMARY'
