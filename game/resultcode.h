@@ -12,6 +12,8 @@
 inline constexpr std::string_view resultCodeVersion = "VGR1";
 inline constexpr char resultCodeSeparator = '|';
 inline constexpr char resultCodeIdeaSeparator = ',';
+// The class's table downloaded for a spreadsheet.
+inline constexpr std::string_view classTableFile = "resultats-virgolande.csv";
 
 std::string resultCode(const SeriesReport& report);
 

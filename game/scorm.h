@@ -21,6 +21,8 @@ std::string scormTimespan(std::int64_t milliseconds);
 // Platforms take the raw score as a grade and compare it with a mastery score given out of
 // 100: the score is sent as a percentage of the series' questions.
 inline constexpr int scormScoreMax = 100;
+// The name a package made by the teacher's page is downloaded under.
+inline constexpr std::string_view scormPackageFile = "virgolande-scorm12.zip";
 int scormPercent(int score);
 
 // "passed" or "failed" against the platform's mastery score (out of 100, as the percentage),

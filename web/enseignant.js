@@ -146,7 +146,7 @@
     const zip = new Blob([fflate.zipSync(files)], { type: 'application/zip' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(zip);
-    link.download = 'virgolande-scorm12.zip';
+    link.download = document.getElementById('make-package').dataset.file;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     made.hidden = false;
@@ -218,12 +218,12 @@
   });
 
   // The table as CSV, for a spreadsheet: semicolons, quoted fields, UTF-8 with its mark.
-  document.getElementById('csv').addEventListener('click', () => {
+  document.getElementById('csv').addEventListener('click', (event) => {
     const quoted = (value) => `"${value.replace(/"/g, '""')}"`;
     const lines = [...table.rows].map((row) => [...row.cells].map((cell) => quoted(cell.textContent)).join(';'));
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob(['\ufeff' + lines.join('\r\n') + '\r\n'], { type: 'text/csv' }));
-    link.download = 'resultats-virgolande.csv';
+    link.download = event.currentTarget.dataset.file;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   });

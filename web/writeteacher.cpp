@@ -112,12 +112,16 @@ int main(int argc, char** argv)
         || !fill(page, "<th id=\"questions\"></th>", questionColumns()) || !fill(page, "<table id=\"class\">", classTable())
         || !fill(page, "<script type=\"application/json\" id=\"ideas\"></script>",
                  "<script type=\"application/json\" id=\"ideas\">" + ideaNames() + "</script>")
+        || !fill(page, "<button id=\"make-package\" type=\"button\">",
+                 "<button id=\"make-package\" type=\"button\" data-file=\"" + escaped(scormPackageFile) + "\">")
+        || !fill(page, "<button id=\"csv\" type=\"button\">",
+                 "<button id=\"csv\" type=\"button\" data-file=\"" + escaped(classTableFile) + "\">")
         || !fill(page, "<p id=\"sheet-needs\"></p>", "<p id=\"sheet-needs\">" + escaped(sheetNeeds) + ".</p>")
         || !fill(page, "<button id=\"print-sheet\" type=\"button\">",
                  "<button id=\"print-sheet\" type=\"button\" data-without-key=\"" + std::string(keyOption) + "="
                      + std::string(withoutKey) + "\">")
         || !fillSecurityPolicy(page)) {
-        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command, the SCORM package's fields, the class's table, the sheet's button or the security policy\n",
+        std::fprintf(stderr, "writeteacher: %s lacks the place of the settings, the command, the SCORM package's fields, the class's table, the buttons' file names, the sheet's button or the security policy\n",
                      argv[1]);
         return 1;
     }
