@@ -182,9 +182,10 @@ for size in 1024x768 800x600; do
     shot "aid-idea-${size%x*}"
     stop_desktop
 done
-# The class's series on paper: its first page and the key's (page 3, a sheet of its own).
+# The class's series on paper: its two pages and the key's (pages 3 and 4, a sheet of its own).
 "$project_dir/build/ui/virgolande" --fiche="$work/fiche.pdf" --niveaux=2 --serie=CM2B \
     --adresse=https://ecole.example/virgolande/ 2>/dev/null
-pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$work/fiche.pdf" "$out/worksheet"
-pdftoppm -r 60 -png -singlefile -f 3 -l 3 "$work/fiche.pdf" "$out/worksheet-key"
+for page in 1:worksheet 2:worksheet-2 3:worksheet-key 4:worksheet-key-2; do
+    pdftoppm -r 60 -png -singlefile -f "${page%%:*}" -l "${page%%:*}" "$work/fiche.pdf" "$out/${page#*:}"
+done
 echo "Screenshots saved in $out"

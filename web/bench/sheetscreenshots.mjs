@@ -1,5 +1,5 @@
-// The sheet of exercises for the README, as the teacher's page prints it: its first page and
-// the first page of its key (the browser's print to PDF with the sheet's print rules, drawn
+// The sheet of exercises for the README, as the teacher's page prints it: its two pages and
+// the two of its key (the browser's print to PDF with the sheet's print rules, drawn
 // to PNG by pdftoppm).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
@@ -13,12 +13,13 @@ export async function sheetScreenshots(browser, origin, out) {
     window.print = () => { window.printed = true; };
   });
   const page = await context.newPage();
-  await page.goto(`${origin}/fiche.html?niveaux=2&questions=placer&serie=CM2B`);
+  await page.goto(`${origin}/fiche.html?niveaux=2&serie=CM2B`);
   await page.waitForFunction(() => window.printed);
   const folder = mkdtempSync(path.join(tmpdir(), 'virgolande-sheet-'));
   const pdf = path.join(folder, 'fiche.pdf');
   writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
-  for (const [number, name] of [[1, 'web-worksheet'], [3, 'web-worksheet-key']]) {
+  for (const [number, name] of [[1, 'web-worksheet'], [2, 'web-worksheet-2'], [3, 'web-worksheet-key'],
+                                [4, 'web-worksheet-key-2']]) {
     execFileSync('pdftoppm', ['-png', '-r', '60', '-singlefile', '-f', `${number}`, '-l', `${number}`, pdf,
                               path.join(out, name)]);
   }
