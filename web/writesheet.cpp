@@ -1,7 +1,9 @@
-// Writes the site's fiche.html, its security policy filled in, and its style sheet from the
-// sheet's numbers in the game.
+// Writes the site's fiche.html, its title and security policy filled in, and its style
+// sheet from the sheet's numbers in the game.
 #include "pagetext.h"
 #include "sheethtml.h"
+
+#include "game/worksheet.h"
 
 #include <cstdio>
 #include <string>
@@ -17,8 +19,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "writesheet: cannot read %s\n", argv[1]);
         return 1;
     }
-    if (!fillSecurityPolicy(page)) {
-        std::fprintf(stderr, "writesheet: %s lacks the place of the security policy\n", argv[1]);
+    if (!fill(page, "<title></title>", "<title>" + escaped(sheetTitle) + "</title>") || !fillSecurityPolicy(page)) {
+        std::fprintf(stderr, "writesheet: %s lacks the place of the title or of the security policy\n", argv[1]);
         return 1;
     }
     if (!writeText(argv[2], page) || !writeText(argv[3], sheetStyle())) {
