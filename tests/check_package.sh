@@ -51,27 +51,14 @@ install_tree() {
     DESTDIR=$stage cmake --install "$build" --prefix /usr
 }
 
-# The README's plain commands, with CMake's default generator (Make, which unlike Ninja makes
-# no output folder by itself), build and install the same files as the build under test.
-default_generator_install() {
-    local plain=$work/plain
-    rm -rf "$plain"
-    env -u CMAKE_GENERATOR cmake -S "$source_dir" -B "$plain/build" -DBUILD_TESTING=OFF >/dev/null
-    grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$plain/build/CMakeCache.txt" \
-        || fail "the default generator is not Make here"
-    cmake --build "$plain/build" --parallel "$(nproc)" --target virgolande program_icons
-    DESTDIR=$plain/stage cmake --install "$plain/build" --prefix /usr
-    diff <(cd "$stage" && find . -type f | sort) <(cd "$plain/stage" && find . -type f | sort) \
-        || fail "Make and the build under test install different files"
-    rm -rf "$plain"
-}
-
-# "dpkg-buildpackage" builds the package from a copy of the sources, unpacked here as dpkg
-# would install it.
+# "dpkg-buildpackage" builds the package from a copy of the sources with Make, CMake's
+# default generator (which unlike Ninja makes no output folder by itself), unpacked here as
+# dpkg would install it.
 build_deb() {
     skip_without dpkg-buildpackage lintian
     rm -rf "$debs" "$unpacked"
-    debian_package "$debs"
+    debian_package "$debs" | tee "$work/build_deb.log"
+    grep -q 'Unix Makefiles' "$work/build_deb.log" || fail "the package was not built with Make"
     need_deb
     dpkg-deb -x "$deb" "$unpacked"
 }
