@@ -16,17 +16,15 @@ stage() {
     echo "== $name: $((SECONDS - start)) s"
 }
 
+# The desktop suite, built once, with AddressSanitizer and UndefinedBehaviorSanitizer (at -O1
+# and with line tables only, to stay quick; their reports still name file and line): any
+# memory error, leak or undefined behaviour ends its test with a failure.
+# The program as shipped, optimised and hardened, is the Debian package the suite builds
+# (with Make, CMake's default generator) and starts.
 desktop_tests() {
-    build "$project_dir/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-    (cd "$project_dir/build-tests" && QT_QPA_PLATFORM=offscreen ctest -j"$jobs" --output-on-failure --timeout 300)
-}
-
-# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (at -O1, to stay
-# quick): any memory error, leak or undefined behaviour ends its test with a failure.
-sanitizer_tests() {
-    build "$project_dir/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    build "$project_dir/build-tests" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
         -DVIRGOLANDE_SANITIZE=ON -DBUILD_TESTING=ON
-    (cd "$project_dir/build-asan" && QT_QPA_PLATFORM=offscreen \
+    (cd "$project_dir/build-tests" && QT_QPA_PLATFORM=offscreen \
         ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest -j"$jobs" --output-on-failure --timeout 600)
@@ -62,7 +60,6 @@ release_check() {
 
 start=$SECONDS
 stage "desktop tests" desktop_tests
-stage "sanitizer tests" sanitizer_tests
 stage "browser tests" web_tests
 stage "fuzzing" fuzz_tests
 stage "release check" release_check
