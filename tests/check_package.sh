@@ -57,6 +57,7 @@ install_tree() {
 build_deb() {
     skip_without dpkg-buildpackage lintian
     rm -rf "$debs" "$unpacked"
+    mkdir -p "$work"
     debian_package "$debs" | tee "$work/build_deb.log"
     grep -q 'Unix Makefiles' "$work/build_deb.log" || fail "the package was not built with Make"
     need_deb
