@@ -16,27 +16,6 @@ stage() {
     echo "== $name: $((SECONDS - start)) s"
 }
 
-# beside NAME COMMAND...: runs stage NAME COMMAND... in the background at the lowest priority,
-# so that it takes only the time the foreground leaves idle; its output is held until
-# collect, which waits for it, prints it and fails if it failed.
-beside() {
-    beside_log=$(mktemp)
-    # A process group of its own, to be stopped whole if the foreground fails.
-    set -m
-    (renice -n 19 -p "$BASHPID" >/dev/null && stage "$@") >"$beside_log" 2>&1 &
-    beside_pid=$!
-    set +m
-    trap 'kill -- -"$beside_pid" 2>/dev/null; rm -f "$beside_log"' EXIT
-}
-collect() {
-    local status=0
-    wait "$beside_pid" || status=$?
-    trap - EXIT
-    cat "$beside_log"
-    rm -f "$beside_log"
-    return "$status"
-}
-
 # The desktop suite, built once, with AddressSanitizer and UndefinedBehaviorSanitizer (at -O1
 # and with line tables only, to stay quick; their reports still name file and line): any
 # memory error, leak or undefined behaviour ends its test with a failure.
@@ -55,22 +34,17 @@ desktop_tests() {
 # Debian's chromium driven by playwright-core (pinned in web/tests/package-lock.json), and
 # in Firefox ESR and WebKitGTK (Safari's engine, through its own WebDriver): one CTest test
 # per test file and engine, labelled by engine.
-web_build() {
+web_tests() {
     source "$project_dir/scripts/web-common.sh"
     need_web_tools
     need_packages firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0
     build_web "$project_dir/build-web-tests" -DBUILD_TESTING=ON
     npm_ci "$project_dir/web/tests"
-}
-# One browser test per core leaves the cores idle about a third of the time (the tests wait
-# out double-click intervals and page loads), so one more runs than there are cores.
-web_tests() {
-    (cd "$project_dir/build-web-tests" && ctest -j"$((jobs + 1))" --output-on-failure --timeout 900)
+    (cd "$project_dir/build-web-tests" && ctest -j"$jobs" --output-on-failure --timeout 900)
 }
 
 # The text parsers, each given a fixed number of generated inputs (scripts/fuzz.sh runs them
-# longer); built with clang, whose libFuzzer drives them. They run beside the browser tests,
-# on the cores those leave idle while they wait out double-click intervals and page loads.
+# longer); built with clang, whose libFuzzer drives them.
 fuzz_tests() {
     build "$project_dir/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DVIRGOLANDE_FUZZ=ON -DBUILD_TESTING=ON
@@ -86,9 +60,7 @@ release_check() {
 
 start=$SECONDS
 stage "desktop tests" desktop_tests
-stage "browser build" web_build
-beside "fuzzing" fuzz_tests
 stage "browser tests" web_tests
-collect
+stage "fuzzing" fuzz_tests
 stage "release check" release_check
 echo "== all tests passed in $((SECONDS - start)) s"
