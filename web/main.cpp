@@ -43,13 +43,13 @@ std::optional<Control> control(int number)
 extern "C" EMSCRIPTEN_KEEPALIVE void vg_event(int number, double time)
 {
     if (const auto clicked = control(number); view && clicked)
-        view->game().click(*clicked, time);
+        view->game().click(*clicked, pageInputTime(time));
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int vg_buttonPress(int number, double time)
 {
     const auto pressed = control(number);
-    return !view || !pressed || view->game().buttonPress(*pressed, time);
+    return !view || !pressed || view->game().buttonPress(*pressed, pageInputTime(time));
 }
 
 // The pupil's pointer in design pixels, in the game's phases; with the browser's drag

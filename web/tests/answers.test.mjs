@@ -103,10 +103,11 @@ for (const level of [1, 2, 3]) {
     assert.equal(await g.messageOpen(), false);
 
     // Two deliberate clicks, apart in time, are two validations: the second judges question 4
-    // (g.click waits the double-click interval after the last click on Valider).
+    // (g.click waits out the double-click interval after the last click on Valider, in the
+    // browser's own time).
     await answer(g, true);
     assert.equal((await g.state()).question, 4);
-    await g.click('valid');
+    await g.click('valid', { realTime: true });
     await messageShown(page);
     assert.equal((await g.state()).question, 4);
     await g.context.close();

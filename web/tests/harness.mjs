@@ -143,20 +143,30 @@ export function driver(page) {
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
   }, name);
   // A pupil's clicks on Valider and OK come more than a double-click interval apart (the
-  // game's, written into the page), but for the two clicks of a double click.
+  // game's, written into the page), but for the two clicks of a double click. What is left
+  // of the interval is not waited out: the game's clock of clicks is moved on by it, as if
+  // the pupil had paused; unless realTime, where the test waits as a pupil does. `ahead`
+  // is how far this driver has moved that clock: times below are on it.
+  let interval;
+  let ahead = 0;
   let lastButtonClick = -Infinity;
-  const click = async (name, options = {}) => {
-    if (name === 'valid' || name === 'ok') {
-      const interval = await page.evaluate(() => VGStart.design.doubleClickInterval);
-      const wait = lastButtonClick + interval + 20 - Date.now();
-      if (wait > 0)
+  const click = async (name, { realTime = false, ...options } = {}) => {
+    const guarded = name === 'valid' || name === 'ok';
+    if (guarded) {
+      interval ??= await page.evaluate(() => VGStart.design.doubleClickInterval);
+      const wait = lastButtonClick + interval + 20 - (Date.now() + ahead);
+      if (wait > 0 && realTime) {
         await page.waitForTimeout(wait);
+      } else if (wait > 0) {
+        await page.evaluate((wait) => window.virgolande.advanceInputClock(wait), wait);
+        ahead += wait;
+      }
     }
     await page.evaluate((name) => document.getElementById(name).scrollIntoView({ block: 'nearest', inline: 'nearest' }), name);
     const point = await centreOf(name);
     await page.mouse.click(point.x, point.y, options);
-    if (name === 'valid' || name === 'ok')
-      lastButtonClick = Date.now();
+    if (guarded)
+      lastButtonClick = Date.now() + ahead;
   };
   const visibleNames = () => page.evaluate(() =>
     [...document.querySelectorAll('#stage > [data-name]')].filter((e) => !e.hidden).map((e) => e.dataset.name).sort());

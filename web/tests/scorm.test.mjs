@@ -92,7 +92,6 @@ async function playSeries(page, plan) {
   const surface = {
     evaluate: (...args) => inner.evaluate(...args),
     waitForFunction: (...args) => inner.waitForFunction(...args),
-    waitForTimeout: (ms) => page.waitForTimeout(ms),
     mouse: page.mouse,
     keyboard: page.keyboard,
   };

@@ -73,7 +73,6 @@ async function framedGame(page) {
   const surface = {
     evaluate: (...args) => inner.evaluate(...args),
     waitForFunction: (...args) => inner.waitForFunction(...args),
-    waitForTimeout: (ms) => page.waitForTimeout(ms),
     mouse: page.mouse,
     keyboard: page.keyboard,
   };

@@ -109,7 +109,6 @@ test('the teacher\'s page makes a valid package whose settings, mastery score an
     const surface = {
       evaluate: (...args) => inner.evaluate(...args),
       waitForFunction: (...args) => inner.waitForFunction(...args),
-      waitForTimeout: (ms) => host.waitForTimeout(ms),
       mouse: host.mouse,
       keyboard: host.keyboard,
     };

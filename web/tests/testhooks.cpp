@@ -1,6 +1,8 @@
 // The tests' build of the page: its series drawn from the seed its address names (?seed=N),
-// the same on every run, and the game's state handed to the tests when they ask
-// (window.virgolande.state()). The published page has neither.
+// the same on every run, the game's state handed to the tests when they ask
+// (window.virgolande.state()), and a clock of clicks the tests move on by the time a pupil
+// would let pass (window.virgolande.advanceInputClock(ms)), so that they need not wait out
+// the double-click interval between two deliberate clicks. The published page has none.
 #include "../pagesetup.h"
 
 #include "game/gamecontroller.h"
@@ -38,6 +40,9 @@ private:
     RandomEngine m_engine;
 };
 
+// How far the tests have moved the clicks' clock on.
+double inputClockAhead = 0;
+
 const char* phaseName(Phase phase)
 {
     switch (phase) {
@@ -60,6 +65,16 @@ RandomSource& pageRandom()
 bool buildsOwnParameter(std::string_view name)
 {
     return name == "seed";
+}
+
+double pageInputTime(double time)
+{
+    return time < 0 ? time : time + inputClockAhead;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vg_advanceInputClock(double milliseconds)
+{
+    inputClockAhead += milliseconds;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vg_state()
