@@ -21,7 +21,7 @@ for (const [name, viewport] of Object.entries(sizes)) {
     await playSeries(g, 'RWRRWRRRRW', async (phase) => {
       assert.deepEqual(await violations(g.page), [], phase);
     });
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -31,10 +31,10 @@ test('no violation after Quitter, nor on a phone held upright', async () => {
   await g.click('quit');
   await g.page.waitForSelector('#closed:not([hidden])');
   assert.deepEqual(await violations(g.page), []);
-  await g.context.close();
+  await g.close();
   const upright = await openGame(browser, origin, { viewport: { width: 320, height: 568 } });
   assert.deepEqual(await violations(upright.page), []);
-  await upright.context.close();
+  await upright.close();
 });
 
 test('the keyboard follows the page\'s order, round the shown controls', async () => {
@@ -55,5 +55,5 @@ test('the keyboard follows the page\'s order, round the shown controls', async (
   assert.deepEqual(visited, order);
   assert.equal(await page.evaluate(() => document.activeElement.id), order[0], 'round to the first');
   assert.equal(await page.getAttribute('#rep', 'inputmode'), 'decimal', 'a decimal keypad for the answer box');
-  await g.context.close();
+  await g.close();
 });

@@ -75,7 +75,7 @@ for (const viewport of ['desktop', 'tablet']) {
     assert.equal(await g.textOf('numero'), 'Question 2 sur 10');
     assert.ok(!(await g.visibleNames()).includes('explication'));
     assert.deepEqual(g.errors, []);
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -98,7 +98,7 @@ test('a wrong reading explained', async () => {
   await g.click('ok');
   const visible = await g.visibleNames();
   assert.ok(!visible.includes('ecrit') && !visible.includes('explication'));
-  await g.context.close();
+  await g.close();
 });
 
 test('the help opens by "?" and F1 and closes by OK or Escape', async () => {
@@ -119,7 +119,7 @@ test('the help opens by "?" and F1 and closes by OK or Escape', async () => {
   await page.waitForFunction(() => !window.virgolande.messageOpen(), null, { polling: 5 });
   assert.equal((await g.state()).phase, 'choosingLevel');
   assert.deepEqual(g.errors, []);
-  await g.context.close();
+  await g.close();
 });
 
 // Plays a whole series with this many right answers first, and gives the final message.
@@ -154,7 +154,7 @@ test('the final message and its line in each band, the jar marked', async () => 
     assert.equal(sentence, `C'est terminé, votre score est ${score} sur 10`);
     assert.ok(line.startsWith(start), `${score}: ${line}`);
   }
-  await g.context.close();
+  await g.close();
 });
 
 test('aides=non: no aid at all', async () => {
@@ -167,5 +167,5 @@ test('aides=non: no aid at all', async () => {
   // The key has been handled once the page has drawn the frame after it.
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   assert.equal(await g.messageOpen(), false);
-  await g.context.close();
+  await g.close();
 });

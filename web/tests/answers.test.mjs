@@ -15,7 +15,7 @@ async function started(level, wish, options = {}) {
     await g.click('depart');
     if (wish(await g.state()))
       return g;
-    await g.context.close();
+    await g.close();
   }
 }
 
@@ -74,7 +74,7 @@ test('an open message holds every click and key until OK', async () => {
   seen = await snapshot(page);
   assert.ok(seen.visible.includes('pt2') && seen.visible.includes('ok'), 'the correction after OK');
   assert.deepEqual(g.errors, []);
-  await g.context.close();
+  await g.close();
 });
 
 for (const level of [1, 2, 3]) {
@@ -110,7 +110,7 @@ for (const level of [1, 2, 3]) {
     await g.click('valid', { realTime: true });
     await messageShown(page);
     assert.equal((await g.state()).question, 4);
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -126,7 +126,7 @@ test('readings are judged on their exact text; the keypad writes a comma', async
   assert.equal((await g.state()).question, 1, 'Enter validates nothing');
   await g.click('valid');
   assert.equal((await g.state()).score, 1);
-  await g.context.close();
+  await g.close();
 
   for (const typed of [expected.replace(',', '.'), `${expected}0`, `0${expected}`, ` ${expected}`, `${expected} `, '']) {
     const h = await started(1, (s) => !s.placing);
@@ -139,7 +139,7 @@ test('readings are judged on their exact text; the keypad writes a comma', async
     assert.equal(await h.message(), wrongMessage, `"${text}" is refused`);
     await h.dismiss();
     assert.equal(await h.textOf('rep'), want, 'the correction writes the right value');
-    await h.context.close();
+    await h.close();
   }
 });
 
@@ -155,7 +155,7 @@ test('Enter presses the focused button, as Space does', async () => {
     const game = await g.state();
     assert.equal(game.phase, 'asking');
     if (game.placing) {
-      await g.context.close();
+      await g.close();
       continue;
     }
     await page.keyboard.type(game.abscissa);
@@ -164,7 +164,7 @@ test('Enter presses the focused button, as Space does', async () => {
     await page.keyboard.press('Enter');
     const after = await g.state();
     assert.deepEqual([after.question, after.score], [2, 1]);
-    await g.context.close();
+    await g.close();
     return;
   }
 });
@@ -211,5 +211,5 @@ test('a whole series with the keyboard alone', async () => {
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !window.virgolande.messageOpen(), null, { polling: 5 });
   assert.equal((await snapshot(page)).focused, 'level1');
-  await g.context.close();
+  await g.close();
 });

@@ -70,22 +70,48 @@ export async function gameReady(page) {
   await page.evaluate(() => window.virgolande.ready);
 }
 
+// The pages whose game a test has closed (g.close()), by browser and by the options of their
+// context, each taken by the next game opened alike: a new page costs Chromium about a second
+// of work and WebKit a whole browser. The next game still starts afresh, at its own address.
+const idlePages = new WeakMap();
+
 // Opens the game with a seed (the same series every time), and a teacher's settings
 // (name=value&...) if any, and waits until it is ready. Without `aids`, on the described
-// screens (aides=non, before the settings, which may name it again).
+// screens (aides=non, before the settings, which may name it again). g.context.close() ends
+// the page with the game; g.close() leaves the page to the next game, for tests that change
+// nothing in it but by playing.
 export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1,
                                                   settings = '', aids = false, watch = false } = {}) {
-  const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false, deviceScaleFactor: ratio,
-                                             serviceWorkers: 'block' });
-  if (watch)
-    await watchPolicy(context);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error));
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(`${origin}/?seed=${seed}${aids ? '' : '&aides=non'}${settings ? `&${settings}` : ''}`);
-  await gameReady(page);
-  return { context, page, errors, ...driver(page) };
+  if (!idlePages.has(browser))
+    idlePages.set(browser, new Map());
+  const idle = idlePages.get(browser);
+  const alike = JSON.stringify([viewport, touch, ratio, watch]);
+  let tab = idle.get(alike)?.pop();
+  if (!tab) {
+    const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: false, deviceScaleFactor: ratio,
+                                               serviceWorkers: 'block' });
+    if (watch)
+      await watchPolicy(context);
+    tab = { context, page: await context.newPage() };
+    tab.page.on('pageerror', (error) => tab.errors.push(error));
+    tab.page.on('console', (message) => { if (message.type() === 'error') tab.errors.push(message.text()); });
+  }
+  tab.errors = [];
+  // A game left in a series asks before it goes: the next one's address replaces it all the same.
+  const leave = (dialog) => dialog.accept();
+  tab.page.on('dialog', leave);
+  try {
+    await tab.page.goto(`${origin}/?seed=${seed}${aids ? '' : '&aides=non'}${settings ? `&${settings}` : ''}`);
+  } finally {
+    tab.page.off('dialog', leave);
+  }
+  await gameReady(tab.page);
+  const close = () => {
+    if (!idle.has(alike))
+      idle.set(alike, []);
+    idle.get(alike).push(tab);
+  };
+  return { context: tab.context, page: tab.page, errors: tab.errors, close, ...driver(tab.page) };
 }
 
 // Places A by pressing on the line: on the target's graduation, or one graduation further.
@@ -118,7 +144,7 @@ export async function openAtFirstQuestion(browser, origin, options, placing) {
       firstQuestionSeeds.set(placing, seed);
       return g;
     }
-    await g.context.close();
+    await g.close();
   }
 }
 

@@ -19,7 +19,7 @@ for (const { name, viewport, turn } of screens) {
     const g = await openGame(browser, origin, { viewport });
     assert.equal(await g.page.locator('#turn').isVisible(), turn);
     assert.equal(await g.page.locator('#level1').isVisible(), !turn);
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -61,7 +61,7 @@ for (const { name, viewport } of fingerSizes) {
       assert.ok(text >= 9, `${phase}: a text of ${text} pixels`);
       assert.deepEqual(targets, [], phase);
     }
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -79,6 +79,6 @@ for (const { name, viewport } of fingerSizes) {
       assert.notEqual(after, before, `a press ${down} pixels from design row ${y}`);
       before = after;
     }
-    await g.context.close();
+    await g.close();
   });
 }

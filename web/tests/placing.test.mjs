@@ -60,7 +60,7 @@ for (const { offset, outcome } of acceptance) {
       assert.equal(after.phase, outcome === 'wrong' ? 'correcting' : 'asking');
       assert.equal(after.score, 0);
     }
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -106,7 +106,7 @@ for (const input of ['mouse', 'touch']) {
       });
     }
     assert.deepEqual(g.errors, []);
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -126,7 +126,7 @@ for (const { scale, viewport } of scaled) {
         assert.equal(seen.slider, touch ? 420 : 420 + dx, `${touch ? 'touch' : 'mouse'} ${dx}`);
         assert.ok(seen.discGreen);
       }
-      await g.context.close();
+      await g.close();
     }
   });
 }
@@ -162,7 +162,7 @@ test('presses on A and the line do nothing outside a Placing question', async ()
   await gesture(fresh, { x: 172.5, y: 356, dx: 127.5 }, false);
   assert.deepEqual(await snapshot(fresh.page), before);
   for (const g of [reading, placing, fresh])
-    await g.context.close();
+    await g.close();
 });
 
 test('a whole series with the keyboard alone, each placing in at most fifteen key presses', async () => {
@@ -208,5 +208,5 @@ test('a whole series with the keyboard alone, each placing in at most fifteen ke
   assert.ok(placings > 0);
   await page.waitForFunction(() => window.virgolande.messageOpen(), null, { polling: 5 });
   assert.equal(await g.message(), 'C\'est terminé, votre score est 10 sur 10');
-  await g.context.close();
+  await g.close();
 });

@@ -132,7 +132,7 @@ for (const level of [1, 2, 3]) {
     await g.click('depart');
     assert.equal(await page.evaluate(() => document.getElementById('detail').hidden), true);
     assert.deepEqual(g.errors, []);
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -166,5 +166,5 @@ test('the answers in the report keep the spaces the pupil typed', async () => {
   assert.deepEqual(table.rows.map((row) => row[2]), typed.map((text) => text.replaceAll(' ', '·')));
   assert.equal(await page.textContent('#report-note'), '·\u00A0: un espace tapé par l\'élève.');
   assert.deepEqual(g.errors, []);
-  await g.context.close();
+  await g.close();
 });

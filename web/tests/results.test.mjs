@@ -76,7 +76,7 @@ test('twenty reports\' codes read by the teacher\'s camera make the class\'s tab
     assert.equal(fields.length, 4 + 10 + 1);
     fields.slice(4, 14).forEach((cell, i) => assert.match(cell, plan[i] === 'R' ? /^juste, \d+\u00a0s$/ : / au lieu de \d+,\d+, \d+\u00a0s$/));
     texts.push(text);
-    await g.context.close();
+    await g.close();
   }
   assert.equal(new Set(texts).size, pupils);
 

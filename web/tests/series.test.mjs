@@ -74,6 +74,6 @@ for (const { level, plan, viewport } of runs) {
       .map((e) => e.getAttribute('aria-checked')));
     assert.deepEqual(checked, ['false', 'false', 'false'], 'no level left checked');
     assert.deepEqual(g.errors, []);
-    await g.context.close();
+    await g.close();
   });
 }

@@ -47,7 +47,7 @@ for (const start of starts) {
     if (start.serie)
       assert.equal(await g.textOf('serie'), start.serie);
     assert.deepEqual(g.errors, []);
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -79,7 +79,7 @@ for (const kinds of ['placer', 'lire']) {
       assert.deepEqual(questions.map((q) => q[0]), Array(10).fill(kinds === 'placer' ? 'P' : 'L'));
       assert.equal((await g.state()).phase, 'ready');
     }
-    await g.context.close();
+    await g.close();
   });
 }
 
@@ -92,7 +92,7 @@ for (const [code, level, kinds] of [['CM2B', '2', 'melange'], ['A', '3', 'placer
       for (const seed of [1, 2]) {
         const g = await openGame(browser, origin, { seed, settings: `serie=${code}&niveaux=${level}&questions=${kinds}` });
         assert.equal(`${code} ${level} ${kinds}: ${(await playedSeries(g)).join(' ')}`, expected);
-        await g.context.close();
+        await g.close();
       }
     });
 }

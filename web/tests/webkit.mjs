@@ -82,6 +82,7 @@ class Page {
   context() { return this.owner; }
   // WebKitWebDriver hands out no page errors or console messages.
   on() {}
+  off() {}
   goto(url) { return this.driver.get(url); }
   reload() { return this.driver.navigate().refresh(); }
   evaluate(fn, arg) { return this.driver.executeScript(script(fn), arg); }
