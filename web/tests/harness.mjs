@@ -220,6 +220,8 @@ export function snapshot(page) {
     return {
       game: window.virgolande.state(),
       messageOpen: window.virgolande.messageOpen(),
+      // The message on the screen, which closes a moment before the game hears of it.
+      messageShown: byId('message').open,
       message: byId('message-text').textContent,
       visible: [...document.querySelectorAll('#stage > [data-name]')].filter((e) => !e.hidden)
         .map((e) => e.dataset.name).sort(),

@@ -143,9 +143,10 @@ async function play(seed, events, viewport, touch) {
     // A message closed by the last key or click is gone from the screen a moment before the
     // page hears of it; a key pressed then would reach the control under it (Enter presses
     // a focused button), not the message.
-    await page.waitForFunction(() => window.virgolande.messageOpen() === document.getElementById('message').open,
-                               null, { polling: 5 });
-    let seen = await snapshot(page);
+    let seen;
+    do
+      seen = await snapshot(page);
+    while (seen.messageOpen !== seen.messageShown);
     if (seen.game.phase === 'asking' || seen.game.phase === 'correcting')
       welcome = false;
     let broken = brokenRule(seen, welcome);
