@@ -4,13 +4,18 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { AxeBuilder } from '@axe-core/playwright';
+import axe from 'axe-core';
 import { serve, launch, openGame, playSeries, viewports } from './harness.mjs';
 
 let server, origin, browser;
 before(async () => { ({ server, origin } = await serve()); browser = await launch(); });
 after(async () => { await browser.close(); server.close(); });
 
-const violations = async (page) => (await new AxeBuilder({ page }).analyze()).violations
+// The page has no frame, so axe runs in it alone (legacy mode: no blank page opened to merge
+// frames' results), put into the page once per load rather than at every audit: an audit
+// then costs a tenth of the work.
+const axeOnce = `if (!window.axe) {\n${axe.source}\n}`;
+const violations = async (page) => (await new AxeBuilder({ page, axeSource: axeOnce }).setLegacyMode().analyze()).violations
   .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
 
 const sizes = { ...viewports, 'phone sideways': { width: 568, height: 320 } };
