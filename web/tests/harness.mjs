@@ -82,9 +82,7 @@ const idlePages = new WeakMap();
 // nothing in it but by playing.
 export async function openGame(browser, origin, { seed = 1, viewport = viewports.desktop, touch = false, ratio = 1,
                                                   settings = '', aids = false, watch = false } = {}) {
-  if (!idlePages.has(browser))
-    idlePages.set(browser, new Map());
-  const idle = idlePages.get(browser);
+  const idle = idlePages.get(browser) ?? idlePages.set(browser, new Map()).get(browser);
   const alike = JSON.stringify([viewport, touch, ratio, watch]);
   let tab = idle.get(alike)?.pop();
   if (!tab) {
@@ -106,11 +104,7 @@ export async function openGame(browser, origin, { seed = 1, viewport = viewports
     tab.page.off('dialog', leave);
   }
   await gameReady(tab.page);
-  const close = () => {
-    if (!idle.has(alike))
-      idle.set(alike, []);
-    idle.get(alike).push(tab);
-  };
+  const close = () => (idle.get(alike) ?? idle.set(alike, []).get(alike)).push(tab);
   return { context: tab.context, page: tab.page, errors: tab.errors, close, ...driver(tab.page) };
 }
 
@@ -171,28 +165,26 @@ export function driver(page) {
   // A pupil's clicks on Valider and OK come more than a double-click interval apart (the
   // game's, written into the page), but for the two clicks of a double click. What is left
   // of the interval is not waited out: the game's clock of clicks is moved on by it, as if
-  // the pupil had paused; unless realTime, where the test waits as a pupil does. `ahead`
-  // is how far this driver has moved that clock: times below are on it.
+  // the pupil had paused; unless realTime, where the test waits as a pupil does. The clock
+  // moves on only just before a click, so the real time since the last one says what is left.
   let interval;
-  let ahead = 0;
   let lastButtonClick = -Infinity;
   const click = async (name, { realTime = false, ...options } = {}) => {
     const guarded = name === 'valid' || name === 'ok';
     if (guarded) {
       interval ??= await page.evaluate(() => VGStart.design.doubleClickInterval);
-      const wait = lastButtonClick + interval + 20 - (Date.now() + ahead);
+      const wait = lastButtonClick + interval + 20 - Date.now();
       if (wait > 0 && realTime) {
         await page.waitForTimeout(wait);
       } else if (wait > 0) {
         await page.evaluate((wait) => window.virgolande.advanceInputClock(wait), wait);
-        ahead += wait;
       }
     }
     await page.evaluate((name) => document.getElementById(name).scrollIntoView({ block: 'nearest', inline: 'nearest' }), name);
     const point = await centreOf(name);
     await page.mouse.click(point.x, point.y, options);
     if (guarded)
-      lastButtonClick = Date.now() + ahead;
+      lastButtonClick = Date.now();
   };
   const visibleNames = () => page.evaluate(() =>
     [...document.querySelectorAll('#stage > [data-name]')].filter((e) => !e.hidden).map((e) => e.dataset.name).sort());
